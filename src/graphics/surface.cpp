@@ -1,0 +1,276 @@
+#include "graphics/surface.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "common/error_log.h"
+#include "common/folders.h"
+#include "graphics/bmp.h"
+#include "platform/display.h"
+#include "platform/files.h"
+#include "platform/resources.h"
+
+Rect ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
+const Rect GameClipRect = {0, 0, kScreenWidth, kScreenHeight};
+
+namespace {
+
+struct Display {
+  bool ready = false;
+  int magnification = 1;
+  bool fullscreen = false;
+  bool primary_lost = false;
+  Surface back;
+  Surface slots[kSurfaceCount];
+  SurfaceInfo info[kSurfaceCount];
+};
+
+Display g_display;
+std::string g_trailer_marker;  // ImageTrailerMarker: empty as configured
+
+void SetInfo(int id, const char* name, int w, int h, int32_t origin, bool system_memory) {
+  SurfaceInfo& i = g_display.info[id];
+  std::memset(&i, 0, sizeof i);
+  std::snprintf(i.name, sizeof i.name, "%s", name);
+  i.width = w;
+  i.height = h;
+  i.origin = origin;
+  i.system_memory = system_memory ? 1 : 0;
+}
+
+void Allocate(Surface* s, int w, int h) {
+  s->width = w;
+  s->height = h;
+  s->pixels.assign(static_cast<size_t>(w) * h, 0);
+  s->exists = true;
+  s->lost = false;
+}
+
+// Copies an image into a surface, every pixel a mag x mag block, cut at the surface's edges.
+void CopyStretched(const Image& img, Surface* s, int mag) {
+  int w = img.width * mag < s->width ? img.width * mag : s->width;
+  int h = img.height * mag < s->height ? img.height * mag : s->height;
+  for (int y = 0; y < h; ++y) {
+    const uint32_t* src = &img.pixels[static_cast<size_t>(y / mag) * img.width];
+    uint32_t* dst = &s->pixels[static_cast<size_t>(y) * s->width];
+    if (mag == 1) {
+      std::memcpy(dst, src, w * sizeof(uint32_t));
+    } else {
+      for (int x = 0; x < w; ++x) dst[x] = src[x / mag];
+    }
+  }
+}
+
+bool DecodeResource(const char* name, Image* img) {
+  const uint8_t* data;
+  size_t size;
+  if (!PlatFindResource("BITMAP", name, &data, &size)) return false;
+  return DecodeBmp(data, size, img, nullptr);
+}
+
+bool DecodeFile(const std::string& path, Image* img) {
+  std::vector<uint8_t> bytes;
+  if (!PlatReadFile(path.c_str(), &bytes, 64u << 20)) return false;
+  return DecodeBmp(bytes.data(), bytes.size(), img, nullptr);
+}
+
+std::string BitmapPath(const char* name) { return DataFolder() + "\\" + name + ".bmp"; }
+
+}  // namespace
+
+bool InitDisplay(int kind, int bits_per_pixel) {
+  Display& d = g_display;
+  d = Display();
+  d.magnification = kind == DisplayWindowed1x ? 1 : 2;
+  d.fullscreen = kind == DisplayFullScreen;
+  int w = kScreenWidth * d.magnification;
+  int h = kScreenHeight * d.magnification;
+  if (!PlatInitDisplay(w, h, d.fullscreen, bits_per_pixel)) return false;
+  Allocate(&d.back, w, h);
+  d.ready = true;
+  return true;
+}
+
+void EndDisplay() {
+  for (int i = 0; i < kSurfaceCount; ++i) ReleaseSurface(i);
+  PlatEndDisplay();
+  g_display = Display();
+}
+
+int Magnification() { return g_display.magnification; }
+
+bool LoadSurfaceFromResource(const char* name, int id) {
+  if (id < 0 || id >= kSurfaceCount || g_display.slots[id].exists) return false;
+  Image img;
+  if (!DecodeResource(name, &img)) return false;
+  int mag = g_display.magnification;
+  Allocate(&g_display.slots[id], img.width * mag, img.height * mag);
+  CopyStretched(img, &g_display.slots[id], mag);
+  SetInfo(id, name, img.width, img.height, OriginResource, false);
+  return true;
+}
+
+bool LoadSurfaceFromFile(const char* name, int id) {
+  std::string path = BitmapPath(name);
+  if (!CheckImageTrailer(path.c_str())) {
+    AppendErrorLog(path.c_str(), 0);
+    return false;
+  }
+  if (id < 0 || id > kSurfaceCount - 1) {
+    AppendErrorLog("surface no", id);
+    return false;
+  }
+  if (g_display.slots[id].exists) {
+    AppendErrorLog("existing", id);
+    return false;
+  }
+  Image img;
+  if (!DecodeFile(path, &img)) {
+    AppendErrorLog(path.c_str(), 1);
+    return false;
+  }
+  int mag = g_display.magnification;
+  Allocate(&g_display.slots[id], img.width * mag, img.height * mag);
+  CopyStretched(img, &g_display.slots[id], mag);
+  SetInfo(id, name, img.width, img.height, OriginFile, false);
+  return true;
+}
+
+bool MakeGenericSurface(int width, int height, int id, bool system_memory) {
+  if (id < 0 || id > kSurfaceCount - 1 || g_display.slots[id].exists) return false;
+  if (width <= 0 || height <= 0) return false;
+  int mag = g_display.magnification;
+  Allocate(&g_display.slots[id], width * mag, height * mag);
+  SetInfo(id, "generic", width, height, OriginGeneric, system_memory);
+  return true;
+}
+
+bool ReloadSurfaceFromResource(const char* name, int id) {
+  if (id < 0 || id >= kSurfaceCount || !g_display.slots[id].exists) return false;
+  Image img;
+  if (!DecodeResource(name, &img)) return false;
+  CopyStretched(img, &g_display.slots[id], g_display.magnification);
+  SurfaceInfo& i = g_display.info[id];
+  i.origin = OriginResource;
+  std::snprintf(i.name, sizeof i.name, "%s", name);
+  return true;
+}
+
+bool ReloadSurfaceFromFile(const char* name, int id) {
+  std::string path = BitmapPath(name);
+  if (!CheckImageTrailer(path.c_str())) {
+    AppendErrorLog(path.c_str(), 0);
+    return false;
+  }
+  if (id < 0 || id > kSurfaceCount - 1) {
+    AppendErrorLog("surface no", id);
+    return false;
+  }
+  Image img;
+  if (!DecodeFile(path, &img)) {
+    AppendErrorLog(path.c_str(), 1);
+    return false;
+  }
+  // An empty slot has no size to draw into; the load counts as failed.
+  if (!g_display.slots[id].exists) return false;
+  CopyStretched(img, &g_display.slots[id], g_display.magnification);
+  SurfaceInfo& i = g_display.info[id];
+  i.origin = OriginFile;
+  std::snprintf(i.name, sizeof i.name, "%s", name);
+  return true;
+}
+
+void ReleaseSurface(int id) {
+  if (id < 0 || id >= kSurfaceCount) return;
+  g_display.slots[id] = Surface();
+  std::memset(&g_display.info[id], 0, sizeof g_display.info[id]);
+}
+
+int32_t ToSurfaceColor(uint32_t rgb) {
+  if (!g_display.ready) return -1;
+  uint32_t r = rgb & 0xFF, g = (rgb >> 8) & 0xFF, b = (rgb >> 16) & 0xFF;
+  return static_cast<int32_t>((r << 16) | (g << 8) | b);
+}
+
+int RestoreSurfaces() {
+  Display& d = g_display;
+  if (!d.ready) return 0;
+  if (PlatTakeSurfaceLoss()) {
+    // Everything in display memory loses its pixels; system-memory slots keep theirs.
+    d.primary_lost = true;
+    d.back.lost = true;
+    for (int i = 0; i < kSurfaceCount; ++i) {
+      if (d.slots[i].exists && !d.info[i].system_memory) d.slots[i].lost = true;
+    }
+  }
+  int count = 0;
+  if (d.primary_lost) {
+    d.primary_lost = false;
+    ++count;
+  }
+  if (d.back.lost) {
+    d.back.lost = false;
+    ++count;
+  }
+  for (int i = 0; i < kSurfaceCount; ++i) {
+    Surface& s = d.slots[i];
+    if (!s.exists || !s.lost) continue;
+    s.lost = false;
+    ++count;
+    if (d.info[i].system_memory) continue;
+    // Restored memory comes back with undefined contents; refill by origin.
+    std::fill(s.pixels.begin(), s.pixels.end(), 0x00FF00FFu);
+    switch (d.info[i].origin) {
+      case OriginGeneric:
+        std::fill(s.pixels.begin(), s.pixels.end(), 0u);
+        break;
+      case OriginResource: {
+        std::string name = d.info[i].name;
+        ReloadSurfaceFromResource(name.c_str(), i);
+        break;
+      }
+      case OriginFile: {
+        std::string name = d.info[i].name;
+        ReloadSurfaceFromFile(name.c_str(), i);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+  return count;
+}
+
+void SetImageTrailerMarker(const char* marker) {
+  g_trailer_marker.assign(marker, std::strlen(marker) > 16 ? 16 : std::strlen(marker));
+}
+
+bool CheckImageTrailer(const char* path) {
+  FILE* f = PlatOpenFile(path, "rb");
+  if (f == nullptr) return false;
+  size_t n = g_trailer_marker.size();
+  char buf[16];
+  bool ok = std::fseek(f, -static_cast<long>(n), SEEK_END) == 0 && std::fread(buf, 1, n, f) == n &&
+            std::memcmp(buf, g_trailer_marker.data(), n) == 0;
+  std::fclose(f);
+  return ok;
+}
+
+void MarkSurfaceGeneric(int id) {
+  if (id >= 0 && id < kSurfaceCount && g_display.slots[id].exists) {
+    g_display.info[id].origin = OriginGeneric;
+  }
+}
+
+const SurfaceInfo& GetSurfaceInfo(int id) {
+  static const SurfaceInfo kEmpty = {};
+  return (id >= 0 && id < kSurfaceCount) ? g_display.info[id] : kEmpty;
+}
+
+Surface* GetSurface(int id) {
+  return (id >= 0 && id < kSurfaceCount) ? &g_display.slots[id] : nullptr;
+}
+
+Surface& BackBuffer() { return g_display.back; }

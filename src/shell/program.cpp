@@ -1,0 +1,128 @@
+// Start-up and shutdown, in their fixed order.
+#include "shell/program.h"
+
+#include "common/folders.h"
+#include "graphics/blit.h"
+#include "graphics/present.h"
+#include "graphics/surface.h"
+#include "graphics/text.h"
+#include "input/keys.h"
+#include "platform/files.h"
+#include "platform/instance.h"
+#include "platform/window.h"
+#include "shell/window_placement.h"
+
+int FullScreen = 0;
+int WindowActive = 0;
+int ShowFps = 0;
+int TrackMute[16] = {};
+Settings GameSettings = {};
+
+namespace {
+
+constexpr char kDisplayFailedText[] = "The display could not be set up.";
+constexpr char kDisplayFailedCaption[] = "Marrowen";
+
+struct ModeWindow {
+  int width;
+  int height;
+  bool fullscreen;
+  int display_kind;
+  int bits_per_pixel;
+};
+
+ModeWindow WindowForMode(int32_t mode) {
+  switch (mode) {
+    case DisplayModeFull16: return {640, 480, true, DisplayFullScreen, 16};
+    case DisplayModeWindow640: return {640, 480, false, DisplayWindowed2x, 0};
+    case DisplayModeFull24: return {640, 480, true, DisplayFullScreen, 24};
+    case DisplayModeFull32: return {640, 480, true, DisplayFullScreen, 32};
+    case DisplayModeWindow320:
+    default: return {320, 240, false, DisplayWindowed1x, 0};
+  }
+}
+
+void ResetShellState() {
+  FullScreen = 0;
+  WindowActive = 0;
+  ShowFps = 0;
+  for (int& t : TrackMute) t = 0;
+  ResetKeys();
+  ResetFramePacing();
+  ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
+}
+
+void DrawLoadingScreen() {
+  FillRect(GameClipRect, 0);
+  BlitRect(GameClipRect, 0, 0, {0, 0, kScreenWidth, kScreenHeight}, SurfLoading);
+}
+
+// Until the game modes take over, the loading picture stays up until the window is closed.
+void RunLoadingLoop() {
+  for (;;) {
+    DrawLoadingScreen();
+    if (!PresentFrame()) break;
+  }
+  if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
+}
+
+}  // namespace
+
+int RunProgram() {
+  ResetShellState();
+  // 1. One copy per user: a second one ends at once, showing nothing.
+  if (!PlatAcquireSingleInstance(kProgramName)) return 0;
+
+  // 2. Folders.
+  SetProgramFolders(PlatExecutableFolder());
+
+  // 3. Settings.
+  if (!ReadSettings(ExeFolder().c_str(), &GameSettings)) DefaultSettings(&GameSettings);
+
+  // 4-5. The window for the display mode, then the display.
+  const ModeWindow mw = WindowForMode(EffectiveDisplayMode(GameSettings));
+  FullScreen = mw.fullscreen ? 1 : 0;
+  if (!mw.fullscreen) {
+    // The menu "MENU_MAIN"; the create handler removes what this run doesn't show.
+    PlatAddMenuItem(CommandQuit, "Quit");
+    PlatAddMenuItem(CommandDebugSave, "Debug Save");
+    PlatAddMenuItem(CommandMute, "Mute");
+  }
+  PlatWindowConfig config = {kProgramName, mw.width, mw.height, mw.fullscreen, !mw.fullscreen};
+  if (!PlatCreateWindow(config, WindowProcedure)) {
+    PlatReleaseSingleInstance();
+    return 0;
+  }
+  SetMessagePump(PumpMessages);
+  if (!InitDisplay(mw.display_kind, mw.bits_per_pixel)) {
+    PlatShowMessageBox(kDisplayFailedText, kDisplayFailedCaption);
+    EndDisplay();
+    PlatDestroyWindow();
+    PlatReleaseSingleInstance();
+    return 1;
+  }
+  if (mw.fullscreen) PlatHideCursor();
+
+  // 6. The loading picture.
+  LoadSurfaceFromFile("Loading", SurfLoading);
+  DrawLoadingScreen();
+  if (!PresentFrame()) {
+    EndDisplay();
+    PlatDestroyWindow();
+    PlatReleaseSingleInstance();
+    return 1;
+  }
+
+  // 9. The text font.
+  CreateTextFont(GameSettings.font_name);
+
+  // 11. The game.
+  RunLoadingLoop();
+
+  // 12. Shutdown in reverse order.
+  ReleaseTextFont();
+  EndDisplay();
+  PlatDestroyWindow();
+  PlatReleaseSingleInstance();
+  return 1;
+}

@@ -1,0 +1,28 @@
+// Start-up, shutdown and the program-wide state of the shell.
+#pragma once
+
+#include <cstdint>
+
+#include "input/settings.h"
+
+// Menu commands of the window's menu strip.
+enum MenuCommand : int { CommandQuit = 40001, CommandDebugSave = 40005, CommandMute = 40007 };
+
+constexpr char kProgramName[] = "Marrowen";  // window title, class name and instance lock
+constexpr char kWindowPlacementFile[] = "window.rect";
+
+extern int FullScreen;    // the window was made for a full-screen mode
+extern int WindowActive;  // focused and not minimised; starts at 0
+extern int ShowFps;       // the marker file "fps" exists
+extern int TrackMute[16]; // per music track; the mute dialog changes 0-7
+extern Settings GameSettings;
+
+// The whole program: 0 when another copy runs or no window could be made, 1 otherwise.
+int RunProgram();
+
+// Called by PresentFrame and every wait loop; false when the quit message arrived.
+bool PumpMessages();
+
+// The window procedure: non-zero when the message was handled.
+struct PlatMessage;
+int WindowProcedure(const PlatMessage& message);

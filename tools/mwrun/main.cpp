@@ -1,0 +1,171 @@
+// mwrun: runs the real game on the headless backend.
+//   --data DIR       the data folder (default: build/game/data beside this program)
+//   --home DIR       stands for the executable's folder: settings, saves, logs
+//                    (default: a fresh temporary folder)
+//   --frames N       close the window at the start of frame N
+//   --input FILE     keys held and events per frame (see input_script.h)
+//   --shot N=FILE    write frame N as PNG when it is presented (repeatable)
+//   --stats          print "frames=… update_us_median=… draw_us_median=… peak_rss_kb=…"
+//   --trace          print one line per frame: its number, a hash of the game state, the state
+// The exit status is the game's own.
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/frame_stats.h"
+#include "mwrun/input_script.h"
+#include "platform/headless/headless.h"
+#include "shell/program.h"
+#include "shell/state_trace.h"
+#include "toolkit/png_io.h"
+
+namespace {
+
+uint32_t Median(std::vector<uint32_t> v) {
+  if (v.empty()) return 0;
+  std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+  return v[v.size() / 2];
+}
+
+std::string SelfFolder() {
+  char buf[PATH_MAX];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+  if (n <= 0) return ".";
+  std::string p(buf, n);
+  return p.substr(0, p.rfind('/'));
+}
+
+std::string Absolute(const std::string& path) {
+  char buf[PATH_MAX];
+  return ::realpath(path.c_str(), buf) ? std::string(buf) : path;
+}
+
+int Usage() {
+  std::fprintf(stderr,
+               "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
+               "             [--shot N=FILE.png]... [--stats] [--trace]\n");
+  return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data = SelfFolder() + "/../game/data";
+  std::string home;
+  std::string input_file;
+  int frames = -1;
+  bool stats = false;
+  bool trace = false;
+  std::map<int, std::string> shots;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto value = [&](std::string* out) {
+      if (i + 1 >= argc) return false;
+      *out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--data" && value(&v)) {
+      data = v;
+    } else if (a == "--home" && value(&v)) {
+      home = v;
+    } else if (a == "--frames" && value(&v)) {
+      frames = std::atoi(v.c_str());
+    } else if (a == "--input" && value(&v)) {
+      input_file = v;
+    } else if (a == "--shot" && value(&v)) {
+      size_t eq = v.find('=');
+      if (eq == std::string::npos) return Usage();
+      shots[std::atoi(v.substr(0, eq).c_str())] = v.substr(eq + 1);
+    } else if (a == "--stats") {
+      stats = true;
+    } else if (a == "--trace") {
+      trace = true;
+    } else {
+      return Usage();
+    }
+  }
+
+  if (home.empty()) {
+    char tmpl[] = "/tmp/mwrun.XXXXXX";
+    if (::mkdtemp(tmpl) == nullptr) {
+      std::perror("mwrun: temporary folder");
+      return 2;
+    }
+    home = tmpl;
+  }
+  ::mkdir(home.c_str(), 0755);
+  home = Absolute(home);
+  std::string data_link = home + "/data";
+  struct stat st;
+  if (::lstat(data_link.c_str(), &st) != 0 && ::symlink(Absolute(data).c_str(), data_link.c_str()) != 0) {
+    std::perror("mwrun: linking the data folder");
+    return 2;
+  }
+
+  HeadlessReset(home);
+  if (!input_file.empty()) {
+    std::ifstream in(input_file);
+    if (!in) {
+      std::fprintf(stderr, "%s: cannot be opened\n", input_file.c_str());
+      return 2;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    InputScript script;
+    std::string error;
+    if (!ParseInputScript(ss.str(), input_file, &script, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+    for (const ScriptedKeys& k : script.keys) HeadlessHoldKey(k.from, k.to, k.key);
+    for (const ScriptedMessage& m : script.messages) HeadlessScheduleMessage(m.frame, m.message);
+  }
+  if (frames >= 0) HeadlessScheduleMessage(frames, {PlatMsgClose, 0, 0});
+
+  int shot_failures = 0;
+  HeadlessOnPresent([&](int frame) {
+    if (trace) {
+      std::printf("frame=%d hash=%016" PRIx64 " %s\n", frame, HashGameState(),
+                  DescribeGameState().c_str());
+    }
+    auto it = shots.find(frame);
+    if (it != shots.end()) {
+      std::string error;
+      const std::vector<uint32_t>& px = HeadlessLastFrame();
+      if (!WritePng(it->second, px.data(), HeadlessFrameWidth(), HeadlessFrameHeight(),
+                    HeadlessFrameWidth(), &error)) {
+        std::fprintf(stderr, "mwrun: %s: %s\n", it->second.c_str(), error.c_str());
+        ++shot_failures;
+      }
+    }
+  });
+
+  EnableFrameStats(stats);
+  int status = RunProgram();
+
+  for (const HeadlessDialog& d : HeadlessDialogs()) {
+    if (d.kind == "message") std::fprintf(stderr, "message box: %s: %s\n", d.caption.c_str(), d.text.c_str());
+  }
+  if (stats) {
+    rusage ru;
+    ::getrusage(RUSAGE_SELF, &ru);
+    std::printf("frames=%d update_us_median=%u draw_us_median=%u peak_rss_kb=%ld\n",
+                HeadlessFrame(), Median(FrameUpdateMicros()), Median(FrameDrawMicros()),
+                ru.ru_maxrss);
+  }
+  std::fflush(stdout);
+  return shot_failures ? 3 : status;
+}
