@@ -1,0 +1,59 @@
+#include "support/figures.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// Passes everything to the console and keeps the medians.
+class MedianReporter : public benchmark::ConsoleReporter {
+ public:
+  explicit MedianReporter(std::map<std::string, double>* out) : out_(out) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs) {
+      if (r.aggregate_name == "median") {
+        (*out_)[r.run_name.function_name] = r.GetAdjustedRealTime() *
+                                            benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+                                            benchmark::GetTimeUnitMultiplier(r.time_unit);
+      }
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+
+ private:
+  std::map<std::string, double>* out_;
+};
+
+}  // namespace
+
+std::map<std::string, double> RunBenchmarks(int argc, char** argv) {
+  std::vector<char*> args(argv, argv + argc);
+  static char reps[] = "--benchmark_repetitions=9";
+  static char only[] = "--benchmark_report_aggregates_only=true";
+  args.push_back(reps);
+  args.push_back(only);
+  int n = static_cast<int>(args.size());
+  benchmark::Initialize(&n, args.data());
+  std::map<std::string, double> medians;
+  MedianReporter reporter(&medians);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return medians;
+}
+
+void PrintFigure(const std::string& name, double value, const std::string& unit) {
+  std::printf("figure %s %.4g %s\n", name.c_str(), value, unit.c_str());
+  std::fflush(stdout);
+}
+
+double MedianMs(const std::map<std::string, double>& medians, const std::string& name) {
+  auto it = medians.find(name);
+  if (it == medians.end()) {
+    std::fprintf(stderr, "benchmark %s did not run\n", name.c_str());
+    std::exit(1);
+  }
+  return it->second / 1e6;
+}
