@@ -15,9 +15,9 @@ class MedianReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.aggregate_name == "median") {
-        (*out_)[r.run_name.function_name] = r.GetAdjustedRealTime() *
-                                            benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
-                                            benchmark::GetTimeUnitMultiplier(r.time_unit);
+        (*out_)[r.run_name.function_name] =
+            r.GetAdjustedRealTime() * benchmark::GetTimeUnitMultiplier(benchmark::kNanosecond) /
+            benchmark::GetTimeUnitMultiplier(r.time_unit);
       }
     }
     ConsoleReporter::ReportRuns(runs);

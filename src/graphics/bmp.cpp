@@ -96,7 +96,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error)
     palette_size = (colours_used == 0 || colours_used > max_entries) ? max_entries : colours_used;
     uint64_t pal_start = 14 + static_cast<uint64_t>(info_size);
     uint64_t available = pixel_offset > pal_start ? (pixel_offset - pal_start) / palette_entry : 0;
-    if (pal_start + available * palette_entry > size) available = (size - pal_start) / palette_entry;
+    if (pal_start + available * palette_entry > size)
+      available = (size - pal_start) / palette_entry;
     if (palette_size > available) palette_size = static_cast<uint32_t>(available);
     for (uint32_t i = 0; i < palette_size; ++i) {
       const uint8_t* e = data + pal_start + i * palette_entry;

@@ -32,7 +32,8 @@ void KeyedSse2(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch,
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
       __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
       __m128i keep = _mm_cmpeq_epi32(sv, zero);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(keep, dv), sv));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                       _mm_or_si128(_mm_and_si128(keep, dv), sv));
     }
     for (; x < width; ++x) d[x] = s[x] ? s[x] : d[x];
   }
@@ -56,7 +57,8 @@ __attribute__((target("avx2"))) void KeyedAvx2(uint32_t* dst, int dst_pitch, con
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
       __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
       __m128i keep = _mm_cmpeq_epi32(sv, _mm_setzero_si128());
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x), _mm_or_si128(_mm_and_si128(keep, dv), sv));
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
+                       _mm_or_si128(_mm_and_si128(keep, dv), sv));
       x += 4;
     }
     for (; x < width; ++x) d[x] = s[x] ? s[x] : d[x];
@@ -85,8 +87,8 @@ void CopyPixelsKeyed(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_
   (g_keyed ? g_keyed : KeyedScalar)(dst, dst_pitch, src, src_pitch, width, height);
 }
 
-void CopyPixelsOpaque(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch,
-                      int width, int height) {
+void CopyPixelsOpaque(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
+                      int height) {
   for (int y = 0; y < height; ++y) {
     std::memmove(dst + static_cast<long>(y) * dst_pitch, src + static_cast<long>(y) * src_pitch,
                  width * sizeof(uint32_t));

@@ -6,6 +6,6 @@
 
 void CopyPixelsKeyed(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
                      int height);
-void CopyPixelsOpaque(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch,
-                      int width, int height);
+void CopyPixelsOpaque(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
+                      int height);
 void FillPixels(uint32_t* dst, int pitch, int width, int height, uint32_t value);

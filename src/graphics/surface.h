@@ -48,7 +48,7 @@ enum SurfaceOrigin : int32_t {
 
 struct SurfaceInfo {
   char name[20];
-  int32_t width;   // logical pixels
+  int32_t width;  // logical pixels
   int32_t height;
   int32_t origin;
   int32_t system_memory;

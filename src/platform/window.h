@@ -5,15 +5,15 @@
 #include <cstdint>
 
 enum PlatMessageType : int {
-  PlatMsgCreate = 1,   // sent during PlatCreateWindow
-  PlatMsgActivate,     // a: PlatActivation, b: non-zero when minimised
-  PlatMsgClose,        // the close box, the system menu, or a posted close
-  PlatMsgKeyDown,      // a: virtual-key number, b: non-zero for an auto-repeat
-  PlatMsgKeyUp,        // a: virtual-key number
-  PlatMsgCommand,      // a: menu command number
-  PlatMsgSysCommand,   // a: PlatSysCommand
-  PlatMsgImeNotify,    // a: PlatImeNotification
-  PlatMsgQuit,         // ends PlatWaitMessage with false
+  PlatMsgCreate = 1,  // sent during PlatCreateWindow
+  PlatMsgActivate,    // a: PlatActivation, b: non-zero when minimised
+  PlatMsgClose,       // the close box, the system menu, or a posted close
+  PlatMsgKeyDown,     // a: virtual-key number, b: non-zero for an auto-repeat
+  PlatMsgKeyUp,       // a: virtual-key number
+  PlatMsgCommand,     // a: menu command number
+  PlatMsgSysCommand,  // a: PlatSysCommand
+  PlatMsgImeNotify,   // a: PlatImeNotification
+  PlatMsgQuit,        // ends PlatWaitMessage with false
 };
 
 enum PlatActivation : int { PlatInactive = 0, PlatActive = 1, PlatClickActive = 2 };
@@ -43,10 +43,10 @@ struct PlatRect {
 
 struct PlatWindowConfig {
   const char* title;
-  int client_width;   // the game view, in screen pixels
+  int client_width;  // the game view, in screen pixels
   int client_height;
   bool fullscreen;
-  bool menu;          // the menu strip above the view (windowed modes)
+  bool menu;  // the menu strip above the view (windowed modes)
 };
 
 bool PlatCreateWindow(const PlatWindowConfig& config, PlatWindowProc proc);
@@ -74,8 +74,8 @@ int PlatMenuItemCommand(int index);
 void PlatCloseInputMethod();
 
 // Dialogs; texts are Shift-JIS. The game does not advance while one is open.
-bool PlatRunYesNoDialog(const char* text);          // true for Yes
-bool PlatRunMuteDialog(int track_mute[8]);          // true for OK (flags updated)
+bool PlatRunYesNoDialog(const char* text);  // true for Yes
+bool PlatRunMuteDialog(int track_mute[8]);  // true for OK (flags updated)
 void PlatShowMessageBox(const char* text, const char* caption);
 
 // Placement, in screen pixels of the whole window.

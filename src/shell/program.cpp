@@ -33,12 +33,17 @@ struct ModeWindow {
 
 ModeWindow WindowForMode(int32_t mode) {
   switch (mode) {
-    case DisplayModeFull16: return {640, 480, true, DisplayFullScreen, 16};
-    case DisplayModeWindow640: return {640, 480, false, DisplayWindowed2x, 0};
-    case DisplayModeFull24: return {640, 480, true, DisplayFullScreen, 24};
-    case DisplayModeFull32: return {640, 480, true, DisplayFullScreen, 32};
+    case DisplayModeFull16:
+      return {640, 480, true, DisplayFullScreen, 16};
+    case DisplayModeWindow640:
+      return {640, 480, false, DisplayWindowed2x, 0};
+    case DisplayModeFull24:
+      return {640, 480, true, DisplayFullScreen, 24};
+    case DisplayModeFull32:
+      return {640, 480, true, DisplayFullScreen, 32};
     case DisplayModeWindow320:
-    default: return {320, 240, false, DisplayWindowed1x, 0};
+    default:
+      return {320, 240, false, DisplayWindowed1x, 0};
   }
 }
 

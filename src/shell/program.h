@@ -11,10 +11,10 @@ enum MenuCommand : int { CommandQuit = 40001, CommandDebugSave = 40005, CommandM
 constexpr char kProgramName[] = "Marrowen";  // window title, class name and instance lock
 constexpr char kWindowPlacementFile[] = "window.rect";
 
-extern int FullScreen;    // the window was made for a full-screen mode
-extern int WindowActive;  // focused and not minimised; starts at 0
-extern int ShowFps;       // the marker file "fps" exists
-extern int TrackMute[16]; // per music track; the mute dialog changes 0-7
+extern int FullScreen;     // the window was made for a full-screen mode
+extern int WindowActive;   // focused and not minimised; starts at 0
+extern int ShowFps;        // the marker file "fps" exists
+extern int TrackMute[16];  // per music track; the mute dialog changes 0-7
 extern Settings GameSettings;
 
 // The whole program: 0 when another copy runs or no window could be made, 1 otherwise.

@@ -69,12 +69,12 @@ TEST_P(BlitTest, ClippingCutsAtEveryEdge) {
     bool drawn;            // whether the probe shows sprite or background
   };
   const Case cases[] = {
-      {-8, 20, GameClipRect, 0, 20, true},       // left: pixel 0 shows sprite column 8
-      {312, 20, GameClipRect, 319, 20, true},    // right
-      {20, -8, GameClipRect, 20, 0, true},       // top
-      {20, 232, GameClipRect, 20, 239, true},    // bottom
-      {-16, 20, GameClipRect, 0, 20, false},     // wholly off the left
-      {320, 20, GameClipRect, 319, 20, false},   // wholly off the right
+      {-8, 20, GameClipRect, 0, 20, true},              // left: pixel 0 shows sprite column 8
+      {312, 20, GameClipRect, 319, 20, true},           // right
+      {20, -8, GameClipRect, 20, 0, true},              // top
+      {20, 232, GameClipRect, 20, 239, true},           // bottom
+      {-16, 20, GameClipRect, 0, 20, false},            // wholly off the left
+      {320, 20, GameClipRect, 319, 20, false},          // wholly off the right
       {150, 100, {160, 0, 320, 240}, 160, 100, true},   // the credits' moved left edge
       {150, 100, {160, 0, 320, 240}, 159, 100, false},  // ... and nothing left of it
   };

@@ -13,11 +13,10 @@ struct KeyName {
 };
 
 const KeyName kKeys[] = {
-    {"Left", 37},   {"Up", 38},     {"Right", 39},   {"Down", 40},     {"Z", 90},
-    {"X", 88},      {"A", 65},      {"S", 83},       {"Q", 81},        {"W", 87},
-    {"L", 76},      {"Shift", 16},  {"Escape", 27},  {"Esc", 27},      {"F1", 112},
-    {"F2", 113},    {"F5", 116},    {"Comma", 188},  {"Period", 190},  {"Slash", 191},
-    {"OemPlus", 187}, {"Enter", 13}, {"Space", 32},
+    {"Left", 37},    {"Up", 38},     {"Right", 39},    {"Down", 40},  {"Z", 90},     {"X", 88},
+    {"A", 65},       {"S", 83},      {"Q", 81},        {"W", 87},     {"L", 76},     {"Shift", 16},
+    {"Escape", 27},  {"Esc", 27},    {"F1", 112},      {"F2", 113},   {"F5", 116},   {"Comma", 188},
+    {"Period", 190}, {"Slash", 191}, {"OemPlus", 187}, {"Enter", 13}, {"Space", 32},
 };
 
 }  // namespace

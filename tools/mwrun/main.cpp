@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
   home = Absolute(home);
   std::string data_link = home + "/data";
   struct stat st;
-  if (::lstat(data_link.c_str(), &st) != 0 && ::symlink(Absolute(data).c_str(), data_link.c_str()) != 0) {
+  if (::lstat(data_link.c_str(), &st) != 0 &&
+      ::symlink(Absolute(data).c_str(), data_link.c_str()) != 0) {
     std::perror("mwrun: linking the data folder");
     return 2;
   }
@@ -157,7 +158,8 @@ int main(int argc, char** argv) {
   int status = RunProgram();
 
   for (const HeadlessDialog& d : HeadlessDialogs()) {
-    if (d.kind == "message") std::fprintf(stderr, "message box: %s: %s\n", d.caption.c_str(), d.text.c_str());
+    if (d.kind == "message")
+      std::fprintf(stderr, "message box: %s: %s\n", d.caption.c_str(), d.text.c_str());
   }
   if (stats) {
     rusage ru;

@@ -28,7 +28,8 @@ bool ReadText(const std::string& path, std::string* text, std::string* error) {
 }
 
 bool EndsWith(const std::string& s, const std::string& suffix) {
-  return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 std::string Folder(const std::string& path) {
@@ -172,7 +173,8 @@ bool BuildSheet(const std::string& manifest_path, Sheet* out, std::string* error
     const std::string at = Where(manifest_path, n);
     if (word == "size") {
       int w = 0, h = 0;
-      if (sized || !(ls >> w >> h) || w <= 0 || h <= 0 || w > kMaxBitmapSide || h > kMaxBitmapSide) {
+      if (sized || !(ls >> w >> h) || w <= 0 || h <= 0 || w > kMaxBitmapSide ||
+          h > kMaxBitmapSide) {
         *error = at + (sized ? "size given twice" : "size needs a width and height of 1 or more");
         return false;
       }
@@ -218,7 +220,8 @@ bool BuildSheet(const std::string& manifest_path, Sheet* out, std::string* error
       for (int py = 0; py < pic.height * scale; ++py) {
         for (int px = 0; px < pic.width * scale; ++px) {
           uint32_t p = pic.pixels[static_cast<size_t>(py / scale) * pic.width + px / scale];
-          if (p != 0) out->image.pixels[static_cast<size_t>(y + py) * out->image.width + x + px] = p;
+          if (p != 0)
+            out->image.pixels[static_cast<size_t>(y + py) * out->image.width + x + px] = p;
         }
       }
     } else if (word == "frame") {

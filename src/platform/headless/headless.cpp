@@ -86,9 +86,10 @@ void PrepareFrame() {
     if (!s.held.count(k)) s.queue.push_back({PlatMsgKeyDown, k, 0});
   }
   s.held = want;
-  auto range = s.scheduled.equal_range(s.frame);
-  for (auto it = range.first; it != range.second; ++it) s.queue.push_back(it->second);
-  s.scheduled.erase(range.first, range.second);
+  // Messages scheduled for this frame, or for one already past, arrive now.
+  auto end = s.scheduled.upper_bound(s.frame);
+  for (auto it = s.scheduled.begin(); it != end; ++it) s.queue.push_back(it->second);
+  s.scheduled.erase(s.scheduled.begin(), end);
 }
 
 }  // namespace
@@ -288,8 +289,8 @@ void PlatPresent(const uint32_t* pixels, int pitch) {
   State& s = S();
   if (!s.display) return;
   for (int y = 0; y < s.height; ++y) {
-    std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width], pixels + static_cast<size_t>(y) * pitch,
-                s.width * sizeof(uint32_t));
+    std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
+                pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
   }
   if (s.loss_frames.erase(s.frame)) s.loss_pending = true;
   int finished = s.frame;

@@ -98,8 +98,8 @@ Uint32 DecodeSjis(const uint8_t* p, int len) {
   return out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<Uint32>(out[3]) << 24);
 }
 
-void DrawGlyph(TTF_Font* font, Uint32 cp, int box_x, int box_width, int top,
-               const PlatPixels& t, uint32_t pixel) {
+void DrawGlyph(TTF_Font* font, Uint32 cp, int box_x, int box_width, int top, const PlatPixels& t,
+               uint32_t pixel) {
   int minx, maxx, miny, maxy, advance = 0;
   if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return;
   SDL_Color white = {255, 255, 255, 255};

@@ -47,8 +47,8 @@ void Translate(const SDL_Event& e) {
     case SDL_KEYUP: {
       int vk = sdl::VirtualKeyFromScancode(e.key.keysym.scancode);
       if (vk == 0) break;
-      g_queue.push_back({e.type == SDL_KEYDOWN ? PlatMsgKeyDown : PlatMsgKeyUp, vk,
-                         e.key.repeat ? 1 : 0});
+      g_queue.push_back(
+          {e.type == SDL_KEYDOWN ? PlatMsgKeyDown : PlatMsgKeyUp, vk, e.key.repeat ? 1 : 0});
       break;
     }
     case SDL_MOUSEMOTION:
