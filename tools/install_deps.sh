@@ -10,7 +10,7 @@ libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libx11-dev
 libgtk-3-dev
 googletest libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth
-fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic
+fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic xfonts-base
 "
 
 missing=""

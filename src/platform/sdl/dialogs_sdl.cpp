@@ -1,5 +1,6 @@
 // Dialogs: native message boxes for messages and the Yes/No question, and the track-mute
 // dialog as a small modal overlay drawn over the game view.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,25 +11,10 @@
 void PlatShowMessageBox(const char* text, const char* caption) {
   std::string t = PlatSjisToUtf8(text);
   std::string c = PlatSjisToUtf8(caption);
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), sdl::B().window);
-}
-
-bool PlatRunYesNoDialog(const char* text) {
-  std::string t = PlatSjisToUtf8(text);
-  const SDL_MessageBoxButtonData buttons[] = {
-      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"},
-      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
-  };
-  SDL_MessageBoxData data = {};
-  data.flags = SDL_MESSAGEBOX_INFORMATION;
-  data.window = sdl::B().window;
-  data.title = sdl::B().config.title ? sdl::B().config.title : "";
-  data.message = t.c_str();
-  data.numbuttons = 2;
-  data.buttons = buttons;
-  int pressed = 0;
-  if (SDL_ShowMessageBox(&data, &pressed) != 0) return false;
-  return pressed == 1;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), sdl::B().window) !=
+      0) {
+    std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+  }
 }
 
 // ---- the mute overlay ----
@@ -91,7 +77,80 @@ void DrawOverlay(const int flags[8], PlatFont* font) {
   sdl::PresentPixels(c.px.data(), c.width);
 }
 
+// The question overlay: the text with Yes and No, for when no native message box can be shown.
+constexpr int kAskTop = 90, kAskBottom = 150, kYesLeft = 84, kYesRight = 150;
+constexpr int kNoLeft = 170, kNoRight = 236, kAskButtonTop = 122, kAskButtonBottom = 140;
+
+void DrawQuestion(const char* text, PlatFont* font) {
+  sdl::Backend& b = sdl::B();
+  Canvas c = {b.last_frame, b.view_width, b.view_height, b.view_width / 320};
+  if (c.scale < 1) c.scale = 1;
+  for (uint32_t& p : c.px) p = (p >> 1) & 0x7F7F7F;
+  c.Fill(kPanelLeft, kAskTop, kPanelRight, kAskBottom, 0xECECEC);
+  c.Frame(kPanelLeft, kAskTop, kPanelRight, kAskBottom, 0x404040);
+  PlatPixels target = {c.px.data(), c.width, c.height, c.width};
+  int s = c.scale;
+  PlatDrawText(font, text, target, (kPanelLeft + 10) * s, (kAskTop + 8) * s, 0x202020);
+  c.Fill(kYesLeft, kAskButtonTop, kYesRight, kAskButtonBottom, 0xD8D8D8);
+  c.Frame(kYesLeft, kAskButtonTop, kYesRight, kAskButtonBottom, 0x404040);
+  c.Fill(kNoLeft, kAskButtonTop, kNoRight, kAskButtonBottom, 0xD8D8D8);
+  c.Frame(kNoLeft, kAskButtonTop, kNoRight, kAskButtonBottom, 0x404040);
+  PlatDrawText(font, "Yes", target, (kYesLeft + 24) * s, (kAskButtonTop + 3) * s, 0x202020);
+  PlatDrawText(font, "No", target, (kNoLeft + 27) * s, (kAskButtonTop + 3) * s, 0x202020);
+  sdl::PresentPixels(c.px.data(), c.width);
+}
+
+bool RunQuestionOverlay(const char* text) {
+  sdl::Backend& b = sdl::B();
+  if (b.renderer == nullptr) return false;
+  int s = b.view_width >= 640 ? 2 : 1;
+  PlatFont* font = PlatCreateFont("", 12 * s, 6 * s);
+  int result = -1;
+  while (result < 0) {
+    DrawQuestion(text, font);
+    SDL_Event e;
+    if (!SDL_WaitEvent(&e)) continue;
+    if (e.type == SDL_QUIT ||
+        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+      result = 0;
+      PlatPostMessage({PlatMsgClose, 0, 0});
+    } else if (e.type == SDL_KEYDOWN) {
+      SDL_Keycode k = e.key.keysym.sym;
+      if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_y) result = 1;
+      if (k == SDLK_ESCAPE || k == SDLK_n) result = 0;
+    } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
+      int x = e.button.x / s;
+      int y = (e.button.y - b.strip_height) / s;
+      if (Inside(x, y, kYesLeft, kAskButtonTop, kYesRight, kAskButtonBottom)) result = 1;
+      if (Inside(x, y, kNoLeft, kAskButtonTop, kNoRight, kAskButtonBottom)) result = 0;
+    }
+  }
+  PlatReleaseFont(font);
+  sdl::PresentPixels(b.last_frame.data(), b.view_width);
+  return result == 1;
+}
+
 }  // namespace
+
+bool PlatRunYesNoDialog(const char* text) {
+  std::string t = PlatSjisToUtf8(text);
+  const SDL_MessageBoxButtonData buttons[] = {
+      {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 2, "No"},
+      {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "Yes"},
+  };
+  SDL_MessageBoxData data = {};
+  data.flags = SDL_MESSAGEBOX_INFORMATION;
+  data.window = sdl::B().window;
+  data.title = sdl::B().config.title ? sdl::B().config.title : "";
+  data.message = t.c_str();
+  data.numbuttons = 2;
+  data.buttons = buttons;
+  int pressed = 0;
+  if (SDL_ShowMessageBox(&data, &pressed) == 0) return pressed == 1;
+  // No native message box on this system (for example an X server without core fonts):
+  // ask over the game view instead.
+  return RunQuestionOverlay(text);
+}
 
 bool PlatRunMuteDialog(int track_mute[8]) {
   sdl::Backend& b = sdl::B();

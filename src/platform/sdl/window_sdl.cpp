@@ -1,5 +1,6 @@
 // The window and its message queue over SDL: SDL events become the messages the shell's window
 // procedure expects.
+#include <cstdio>
 #include <deque>
 
 #include "platform/sdl/sdl_internal.h"
@@ -78,7 +79,10 @@ void Drain() {
 }  // namespace
 
 bool PlatCreateWindow(const PlatWindowConfig& config, PlatWindowProc proc) {
-  if (!sdl::EnsureVideo()) return false;
+  if (!sdl::EnsureVideo()) {
+    std::fprintf(stderr, "%s: no display to open a window on (%s)\n", config.title, SDL_GetError());
+    return false;
+  }
   sdl::Backend& b = sdl::B();
   b.config = config;
   b.proc = proc;

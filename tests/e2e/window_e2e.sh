@@ -1,0 +1,50 @@
+#!/bin/sh
+# The real marrowen under Xvfb: the window for display modes 1 and 2 shows the loading picture
+# below a menu strip with "Quit" only (and "Mute" with the marker file), a second copy ends at
+# once with 0, and closing the window ends the program with 1 and writes window.rect.
+#   window_e2e.sh BUILD_DIR PROBE
+set -u
+build=$1
+probe=$2
+fail() { echo "FAIL: $*"; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_RUNTIME_DIR"
+cp "$build/game/marrowen" "$work/marrowen"
+ln -s "$(cd "$build/game/data" && pwd)" "$work/data"
+
+run_mode() {
+  mode=$1 mag=$2 width=$3 height=$4
+  rm -f "$work/window.rect"
+  "$probe" settings "$work" "$mode" || fail "writing Config.dat"
+  "$work/marrowen" &
+  pid=$!
+  size=$("$probe" wait Marrowen 15000) || fail "mode $mode: no window"
+  [ "$size" = "$width $height" ] || fail "mode $mode: window is $size, expected $width $height"
+  strip=$((height - 240 * mag))
+  "$probe" compare Marrowen "$work/data/Loading.bmp" 0 "$strip" "$mag" 5000 ||
+    fail "mode $mode: the view does not show the loading picture"
+  ink=$("$probe" ink Marrowen 0 "$strip")
+  echo "mode $mode: window $size, menu text up to column $ink"
+  timeout 20 "$work/marrowen"
+  rc=$?
+  [ $rc -eq 0 ] || fail "mode $mode: a second copy ended with $rc, not 0"
+  kill -0 $pid 2>/dev/null || fail "mode $mode: the first copy did not survive the second"
+  "$probe" close Marrowen || fail "mode $mode: cannot send close"
+  wait $pid
+  rc=$?
+  [ $rc -eq 1 ] || fail "mode $mode: closing ended with $rc, not 1"
+  [ "$(wc -c < "$work/window.rect")" -eq 20 ] || fail "mode $mode: window.rect not written"
+}
+
+run_mode 1 1 320 260
+quit_only=$ink
+run_mode 2 2 640 500
+touch "$work/mute"
+run_mode 1 1 320 260
+with_mute=$ink
+[ "$quit_only" -ge 0 ] || fail "no menu text"
+[ "$with_mute" -gt "$quit_only" ] || fail "the mute marker did not add a menu item"
+echo "PASS"
