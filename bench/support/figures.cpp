@@ -11,7 +11,8 @@ namespace {
 // Passes everything to the console and keeps the medians.
 class MedianReporter : public benchmark::ConsoleReporter {
  public:
-  explicit MedianReporter(std::map<std::string, double>* out) : out_(out) {}
+  explicit MedianReporter(std::map<std::string, double>* out)
+      : ConsoleReporter(OO_Tabular), out_(out) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& r : runs) {
       if (r.aggregate_name == "median") {
@@ -33,8 +34,10 @@ std::map<std::string, double> RunBenchmarks(int argc, char** argv) {
   std::vector<char*> args(argv, argv + argc);
   static char reps[] = "--benchmark_repetitions=9";
   static char only[] = "--benchmark_report_aggregates_only=true";
+  static char plain[] = "--benchmark_color=false";
   args.push_back(reps);
   args.push_back(only);
+  args.push_back(plain);
   int n = static_cast<int>(args.size());
   benchmark::Initialize(&n, args.data());
   std::map<std::string, double> medians;

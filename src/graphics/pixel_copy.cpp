@@ -30,8 +30,9 @@ void KeyedSse2(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch,
     int x = 0;
     for (; x + 4 <= width; x += 4) {
       __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
-      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
       __m128i keep = _mm_cmpeq_epi32(sv, zero);
+      if (_mm_movemask_epi8(keep) == 0xFFFF) continue;  // four transparent pixels
+      __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
       _mm_storeu_si128(reinterpret_cast<__m128i*>(d + x),
                        _mm_or_si128(_mm_and_si128(keep, dv), sv));
     }
@@ -48,6 +49,9 @@ __attribute__((target("avx2"))) void KeyedAvx2(uint32_t* dst, int dst_pitch, con
     int x = 0;
     for (; x + 8 <= width; x += 8) {
       __m256i sv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x));
+      // Eight transparent pixels leave the destination alone; sprite edges and empty tiles
+      // are mostly such runs.
+      if (_mm256_testz_si256(sv, sv)) continue;
       __m256i dv = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d + x));
       __m256i keep = _mm256_cmpeq_epi32(sv, zero);
       _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
