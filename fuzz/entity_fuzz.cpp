@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (a.placed < 0 || a.placed > EntityRowCapacity) __builtin_trap();
     if (a.placed > a.count && a.count >= 0) __builtin_trap();
     if (a.count < 0 && a.placed != 0) __builtin_trap();
-    if (size < EntityFileSize(a.placed)) __builtin_trap();
+    if (size < GetEntityFileSize(a.placed)) __builtin_trap();
   }
   if (size == 0) return 0;
   FILE* f = fmemopen(const_cast<uint8_t*>(data), size, "rb");

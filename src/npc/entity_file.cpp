@@ -110,7 +110,7 @@ bool ReadEntityFile(FILE* file, PlacedEntity* rows, int32_t capacity, EntityFile
   return true;
 }
 
-size_t EntityFileSize(int32_t count) {
+size_t GetEntityFileSize(int32_t count) {
   if (count < 0) return 0;
   return EntityFileHeaderSize + static_cast<size_t>(count) * EntityRowSize;
 }
@@ -118,7 +118,7 @@ size_t EntityFileSize(int32_t count) {
 size_t WriteEntityFile(const PlacedEntity* rows, int32_t count, uint8_t tagByte, uint8_t* out,
                        size_t out_capacity) {
   if (count < 0) return 0;
-  size_t size = EntityFileSize(count);
+  size_t size = GetEntityFileSize(count);
   if (size > out_capacity) return 0;
   std::memcpy(out, "PXE", 3);
   out[3] = tagByte;

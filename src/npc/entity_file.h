@@ -42,7 +42,7 @@ bool ReadEntityFile(FILE* file, PlacedEntity* rows, int32_t capacity, EntityFile
                     const char** error);
 
 // Bytes a file of `count` rows takes.
-size_t EntityFileSize(int32_t count);
+size_t GetEntityFileSize(int32_t count);
 
 // Writes `count` rows into `out`; returns the bytes written, 0 when count is negative or the
 // file doesn't fit in `out_capacity`.

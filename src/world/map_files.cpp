@@ -22,7 +22,7 @@ long BytesLeft(FILE* file) {
 
 }  // namespace
 
-size_t MapFileSize(int16_t width, int16_t height) {
+size_t GetMapFileSize(int16_t width, int16_t height) {
   if (width < 0 || height < 0) return 0;
   return MapFileHeaderSize + static_cast<size_t>(width) * static_cast<size_t>(height);
 }
@@ -95,7 +95,7 @@ size_t WriteMapFile(const MapFileHeader& header, const uint8_t* tiles, uint8_t* 
                     size_t out_capacity) {
   if (header.width < 0 || header.height < 0) return 0;
   if (static_cast<int64_t>(header.width) * header.height > MapTileCapacity) return 0;
-  size_t size = MapFileSize(header.width, header.height);
+  size_t size = GetMapFileSize(header.width, header.height);
   if (size > out_capacity) return 0;
   std::memcpy(out, "PXM", 3);
   out[3] = header.tagByte;

@@ -23,7 +23,7 @@ struct MapFileHeader {
 };
 
 // Bytes a .pxm of that size takes (header included); 0 for negative dimensions.
-size_t MapFileSize(int16_t width, int16_t height);
+size_t GetMapFileSize(int16_t width, int16_t height);
 
 // Reads and checks the 8-byte header. False, with *error set to a fixed message, when the tag
 // is not "PXM", a dimension is negative or width x height exceeds `capacity`.

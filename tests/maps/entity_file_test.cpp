@@ -142,7 +142,7 @@ TEST(EntityFile, RefusesBadFilesWithoutTouchingTheRows) {
 TEST(EntityFile, WriterOutputReadsBack) {
   PlacedEntity rows[2] = {{-3, 7, -1, 400, 360, 0x8800}, {32767, -32768, 7999, -9, 0, 0xFFFF}};
   uint8_t out[64];
-  ASSERT_EQ(EntityFileSize(2), 32u);
+  ASSERT_EQ(GetEntityFileSize(2), 32u);
   EXPECT_EQ(WriteEntityFile(rows, 2, 0, out, 31), 0u) << "output too small";
   EXPECT_EQ(WriteEntityFile(rows, -1, 0, out, sizeof out), 0u);
   size_t n = WriteEntityFile(rows, 2, 0x20, out, sizeof out);

@@ -48,7 +48,7 @@ std::string RelativeTo(const std::string& target, const std::string& from_file) 
 
 bool EncodeMap(const StageMaps& stage, std::vector<uint8_t>* pxm, std::string* error) {
   MapFileHeader header{stage.width, stage.height, stage.mapTagByte};
-  size_t expected = MapFileSize(stage.width, stage.height);
+  size_t expected = GetMapFileSize(stage.width, stage.height);
   if (expected == 0 || static_cast<int64_t>(stage.width) * stage.height > MapTileCapacity ||
       stage.tiles.size() != expected - MapFileHeaderSize) {
     *error = "the map's size does not fit the game's tile buffer";
@@ -65,7 +65,7 @@ bool EncodeEntities(const StageMaps& stage, std::vector<uint8_t>* pxe, std::stri
     return false;
   }
   int32_t count = static_cast<int32_t>(stage.entities.size());
-  pxe->assign(EntityFileSize(count), 0);
+  pxe->assign(GetEntityFileSize(count), 0);
   return WriteEntityFile(stage.entities.data(), count, stage.entityTagByte, pxe->data(),
                          pxe->size()) == pxe->size();
 }
