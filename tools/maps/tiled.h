@@ -1,0 +1,51 @@
+// Tiled maps and tilesets, as the map tools read and write them (conventions in README.md).
+//
+// A map (.tmx): orthogonal, 16 x 16 pixel tiles, not infinite; one tileset; one tile layer in
+// CSV; at most one object layer whose objects are the placed characters. A tileset (.tsx):
+// 16 x 16 tiles in 16 columns, at most 256 tiles, the int property "attribute" on each tile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "npc/entity_file.h"
+#include "world/map_files.h"
+
+struct TiledTileset {
+  std::string name;
+  std::string image;  // as written in the tileset, relative to it
+  int imageWidth = 256;
+  int imageHeight = 256;
+  int tileCount = 256;
+  uint8_t attributes[MapAttributeCount] = {};
+};
+
+// A stage as the game stores it: what .pxm, .pxe and .pxa hold.
+struct StageMaps {
+  int16_t width = 0;
+  int16_t height = 0;
+  std::vector<uint8_t> tiles;  // width x height, row-major
+  std::vector<PlacedEntity> entities;
+  uint8_t mapTagByte = 0;
+  uint8_t entityTagByte = 0;
+  TiledTileset tileset;
+};
+
+// Tiled's name for the tile property that holds a tile's attribute.
+constexpr const char* kAttributeProperty = "attribute";
+// The highest character type with a behaviour.
+constexpr int kMaxEntityType = 360;
+
+// Reads a .tsx. Errors read "file:line: what is wrong".
+bool LoadTsx(const std::string& path, TiledTileset* out, std::string* error);
+bool ParseTsx(const std::string& text, const std::string& file, TiledTileset* out,
+              std::string* error);
+
+// Reads a .tmx and the tileset it uses (an external .tsx is found relative to the map).
+bool LoadTmx(const std::string& path, StageMaps* out, std::string* error);
+bool ParseTmx(const std::string& text, const std::string& file, StageMaps* out, std::string* error);
+
+// The Tiled files for a stage. `tsx_source` is the tileset's path as the map refers to it.
+std::string WriteTmx(const StageMaps& stage, const std::string& tsx_source);
+std::string WriteTsx(const TiledTileset& tileset);
