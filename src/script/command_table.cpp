@@ -7,7 +7,8 @@ namespace {
 // the stage table, character types 0-360, five fade directions, the 20 boss parts, the 160
 // sound slots, the 42 songs, faces 0-127, the two printable numbers, the credits pictures named
 // by two digits and the two island scenes. Item and stage-select key 0 mark empty list slots;
-// a camera lag of 0 would divide by zero.
+// a camera lag of 0 would divide by zero. The game keeps only the low 8 bits of a move mode, a
+// facing code and a tile number, so larger values would silently mean another one.
 struct ArgRow {
   ScriptArg kind;
   ScriptArgInfo info;
@@ -29,15 +30,16 @@ constexpr ArgRow kArgRows[ScriptArgKindCount] = {
     {ArgEquipBits, {"equipment bits", 0, 9999}},
     {ArgStage, {"stage", 0, 100}},
     {ArgStageKey, {"stage-select key", 1, 9999}},
-    {ArgMoveMode, {"move mode", 0, 9999}},
-    {ArgFacing, {"facing", 0, 9999}},
+    {ArgMoveMode, {"move mode", 0, 255}},
+    {ArgFacing, {"facing", 0, 255}},
+    {ArgHopFrom, {"hop direction or character event", 0, 9999}},
     {ArgNpcType, {"character type", 0, 360}},
     {ArgNpcDirection, {"direction", 0, 5}},
     {ArgFadeDirection, {"fade direction", 0, 4}},
     {ArgState, {"state", 0, 9999}},
     {ArgTileX, {"tile x", 0, 9999}},
     {ArgTileY, {"tile y", 0, 9999}},
-    {ArgTile, {"tile", 0, 9999}},
+    {ArgTile, {"tile", 0, 255}},
     {ArgFrames, {"frames", 0, 9999}},
     {ArgCameraWait, {"camera wait", 1, 9999}},
     {ArgBossPart, {"boss part", 0, 19}},
@@ -213,7 +215,7 @@ constexpr ScriptCommand kScriptCommands[ScriptCommandCount] = {
     // Turns the player (or faces a character).
     {"<MYD", CmdSetPlayerFacing, 1, {ArgFacing}, 0},
     // Makes the player hop back (away from a character).
-    {"<MYB", CmdHopPlayer, 1, {ArgFacing}, 0},
+    {"<MYB", CmdHopPlayer, 1, {ArgHopFrom}, 0},
     // Stops the player's horizontal movement.
     {"<MM0", CmdStopPlayer, 0, {}, 0},
     // Starts a new game.

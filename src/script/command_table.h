@@ -28,15 +28,17 @@ enum ScriptArg : uint8_t {
   ArgEquipBits,      // equipment bits
   ArgStage,          // stage number in the stage table
   ArgStageKey,       // stage-select entry key (its picture and description)
-  ArgMoveMode,       // player move mode; the low 8 bits are used
-  ArgFacing,         // player facing code: a direction, 3 inspecting, 10 or more a character event
+  ArgMoveMode,       // player move mode (8 bits)
+  ArgFacing,         // player facing code (8 bits): 0-9 a direction, 3 inspecting, 10 or more a
+                     // character event
+  ArgHopFrom,        // 0 hop to the right, 2 to the left, else away from a character event
   ArgNpcType,        // character type
   ArgNpcDirection,   // 0-3 a direction, 4 face the player, 5 keep the present one
   ArgFadeDirection,  // direction a fade sweeps in
   ArgState,          // behaviour state of a character or boss
   ArgTileX,          // tile column
   ArgTileY,          // tile row
-  ArgTile,           // tile number; the low 8 bits are used
+  ArgTile,           // tile number (8 bits)
   ArgFrames,         // a count of frames (for <WAI, 9999 waits for ever)
   ArgCameraWait,     // camera lag; the camera divides by it
   ArgBossPart,       // boss part number

@@ -127,6 +127,9 @@ const Rejection kRejections[] = {
     {"#0100\n<FAO0005<END\n", 2, "<FAO fade direction 0005 is out of range (0 to 4)"},
     {"#0100\n<AM+0000:0010<END\n", 2, "<AM+ weapon 0000 is out of range (1 to 13)"},
     {"#0100\n<MP+0101<END\n", 2, "<MP+ stage 0101 is out of range (0 to 100)"},
+    {"#0100\n<UNI0256<END\n", 2, "<UNI move mode 0256 is out of range (0 to 255)"},
+    {"#0100\n<MYD0300<END\n", 2, "<MYD facing 0300 is out of range (0 to 255)"},
+    {"#0100\n<CMP0001:0002:0256<END\n", 2, "<CMP tile 0256 is out of range (0 to 255)"},
 };
 
 TEST(ScriptCompiler, RejectsFaultsNamingTheLine) {
