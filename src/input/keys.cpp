@@ -1,5 +1,7 @@
 #include "input/keys.h"
 
+#include "input/gamepad.h"
+
 KeyBits KeyHeld = 0;
 KeyBits KeyTrigger = 0;
 
@@ -46,4 +48,5 @@ void ResetKeys() {
   KeyHeld = 0;
   KeyTrigger = 0;
   g_previous = 0;
+  ResetGamepad();
 }
