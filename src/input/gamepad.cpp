@@ -76,15 +76,18 @@ void ApplyGamepadToKeys() {
   SetOrClear(KeyRight, s.right);
   SetOrClear(KeyUp, s.up);
   SetOrClear(KeyDown, s.down);
-  // All masks are cleared before the pressed ones are set, so two buttons sharing a function
-  // keep it pressed while either is held.
-  for (KeyBits mask : PadButtonKeys) KeyHeld &= ~mask;
+  // Every button mask was dropped above, before the pressed ones are set again: two buttons
+  // sharing a function keep it pressed while either is held.
   for (int i = 0; i < 8; ++i) {
     if (s.buttons[i]) KeyHeld |= PadButtonKeys[i];
   }
 }
 
-void SwitchGamepadOff() { GamepadActive = 0; }
+void SwitchGamepadOff() {
+  // Whatever the pad held is let go, so no direction stays stuck once the keyboard takes over.
+  if (GamepadActive && g_pad_seen) KeyHeld &= KeyBitEscape | KeyBitF1 | KeyBitF2;
+  GamepadActive = 0;
+}
 
 void ResetGamepad() {
   GamepadActive = 0;

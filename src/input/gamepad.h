@@ -35,7 +35,8 @@ bool ReadGamepad(PadState* state);
 // Overwrites KeyHeld from the pad, keeping only Escape, F1 and F2 from the keyboard; leaves
 // KeyHeld alone when there is no pad to read.
 void ApplyGamepadToKeys();
-// The F5 key: the keyboard takes over for the rest of the run.
+// The F5 key: the keyboard takes over for the rest of the run. Keys the pad held are released
+// (Escape, F1 and F2 stay as they are).
 void SwitchGamepadOff();
 // Inactive, neutral (0, 0), no pad seen: for a fresh run.
 void ResetGamepad();
