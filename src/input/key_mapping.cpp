@@ -60,15 +60,12 @@ void ApplyKeyMapping(const Settings& settings) {
     KeyDown = KeyBitPeriod;
   }
 
+  // Button functions 1-6 take the masks as they stand now; other values give no function.
+  const KeyBits by_function[7] = {0, KeyJump, KeyShot, KeyArmsNext, KeyItem, KeyMap, KeyArmsPrev};
+  static_assert(PadFunctionJump == 1 && PadFunctionShot == 2 && PadFunctionArmsNext == 3 &&
+                PadFunctionItem == 4 && PadFunctionMap == 5 && PadFunctionArmsPrev == 6);
   for (int i = 0; i < 8; ++i) {
-    switch (settings.pad_buttons[i]) {
-      case PadFunctionJump: PadButtonKeys[i] = KeyJump; break;
-      case PadFunctionShot: PadButtonKeys[i] = KeyShot; break;
-      case PadFunctionArmsNext: PadButtonKeys[i] = KeyArmsNext; break;
-      case PadFunctionItem: PadButtonKeys[i] = KeyItem; break;
-      case PadFunctionMap: PadButtonKeys[i] = KeyMap; break;
-      case PadFunctionArmsPrev: PadButtonKeys[i] = KeyArmsPrev; break;
-      default: PadButtonKeys[i] = 0; break;
-    }
+    const int32_t f = settings.pad_buttons[i];
+    PadButtonKeys[i] = f >= 1 && f <= 6 ? by_function[f] : 0;
   }
 }

@@ -16,15 +16,15 @@ enum DisplayMode : int32_t {
 };
 
 struct Settings {
-  char magic[32];          // kSettingsMagic, zero-padded
-  char font_name[64];      // zero-terminated face name; empty when none was chosen
-  int32_t movement_layout; // 0 arrows; 1 ",", "L"/0xBB, "/", "."
-  int32_t jump_attack;     // 0 Z jumps, X attacks; 1 the other way round
-  int32_t confirm;         // 0 the jump key confirms; 1 the attack key confirms
-  int32_t display_mode;    // DisplayMode
-  int32_t use_gamepad;     // non-zero: use a gamepad
-  int32_t pad_buttons[8];  // function of buttons 1-8: 1 jump, 2 attack, 3 next weapon,
-                           // 4 inventory, 5 map, 6 previous weapon; others none
+  char magic[32];           // kSettingsMagic, zero-padded
+  char font_name[64];       // zero-terminated face name; empty when none was chosen
+  int32_t movement_layout;  // 0 arrows; 1 ",", "L"/0xBB, "/", "."
+  int32_t jump_attack;      // 0 Z jumps, X attacks; 1 the other way round
+  int32_t confirm;          // 0 the jump key confirms; 1 the attack key confirms
+  int32_t display_mode;     // DisplayMode
+  int32_t use_gamepad;      // non-zero: use a gamepad
+  int32_t pad_buttons[8];   // function of buttons 1-8: 1 jump, 2 attack, 3 next weapon,
+                            // 4 inventory, 5 map, 6 previous weapon; others none
 };
 static_assert(sizeof(Settings) == 148, "Config.dat is 148 bytes");
 

@@ -16,7 +16,7 @@ enum PlatPadDpadBit : uint32_t {
 };
 
 struct PlatPadReading {
-  int32_t x;         // left stick
+  int32_t x;  // left stick
   int32_t y;
   uint32_t dpad;     // PlatPadDpadBit
   uint32_t buttons;  // bit i: button i + 1

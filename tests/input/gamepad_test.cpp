@@ -61,8 +61,8 @@ TEST_F(Pad, DeadZoneAroundTheRestPosition) {
     EXPECT_EQ(PadNeutral.x, c.rest_x);
     EXPECT_EQ(PadNeutral.y, c.rest_y);
     PadState s = Read({c.x, c.y, 0, 0});
-    SCOPED_TRACE(testing::Message() << "rest " << c.rest_x << "," << c.rest_y << " at " << c.x
-                                    << "," << c.y);
+    SCOPED_TRACE(testing::Message()
+                 << "rest " << c.rest_x << "," << c.rest_y << " at " << c.x << "," << c.y);
     EXPECT_EQ(s.left, c.left);
     EXPECT_EQ(s.right, c.right);
     EXPECT_EQ(s.up, c.up);
@@ -82,8 +82,8 @@ TEST_F(Pad, DpadAndButtons) {
 
 TEST_F(Pad, OverwritesHeldKeysExceptEscapeF1F2) {
   StartPad();
-  KeyHeld = KeyBitZ | KeyBitX | KeyBitLeftArrow | KeyBitEscape | KeyBitF1 | KeyBitF2 |
-            KeyBitShift | KeyBitComma;
+  KeyHeld = KeyBitZ | KeyBitX | KeyBitLeftArrow | KeyBitEscape | KeyBitF1 | KeyBitF2 | KeyBitShift |
+            KeyBitComma;
   HeadlessPadSetState({0, 20000, 0, kButtonA});  // down, A = attack in the defaults
   ApplyGamepadToKeys();
   EXPECT_EQ(KeyHeld, KeyBitEscape | KeyBitF1 | KeyBitF2 | KeyBitDownArrow | KeyBitX);

@@ -63,10 +63,8 @@ TEST(Settings, RejectedFilesGiveAnAllZeroRecord) {
   std::vector<unsigned char> prefix = Bytes(good);
   prefix[15] = 0;  // "MARROWEN2004120" is not the magic
   const Case cases[] = {
-      {"147 bytes", short_file},
-      {"magic without its zero byte", run_on},
-      {"foreign magic", wrong},
-      {"shortened magic", prefix},
+      {"147 bytes", short_file}, {"magic without its zero byte", run_on},
+      {"foreign magic", wrong},  {"shortened magic", prefix},
       {"empty file", {}},
   };
   for (const Case& c : cases) {

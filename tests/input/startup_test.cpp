@@ -44,10 +44,14 @@ TEST(Startup, DisplayModeComesFromTheSettings) {
     int width, height;
     bool fullscreen;
   } cases[] = {
-      {0, 640, 480, true},  {1, 320, 240, false},  {2, 640, 480, false},
-      {3, 640, 480, true},  {4, 640, 480, true},
+      {0, 640, 480, true},
+      {1, 320, 240, false},
+      {2, 640, 480, false},
+      {3, 640, 480, true},
+      {4, 640, 480, true},
       // Modes outside 0-4 name no window kind: the game opens the small window.
-      {5, 320, 240, false}, {-1, 320, 240, false},
+      {5, 320, 240, false},
+      {-1, 320, 240, false},
   };
   for (const auto& c : cases) {
     TestHome home;
@@ -69,8 +73,8 @@ TEST(Startup, MissingSettingsGiveTheDefaults) {
   EXPECT_EQ(GameSettings.use_gamepad, 1);
   EXPECT_EQ(GameSettings.font_name[0], '\0');
   EXPECT_EQ(KeyJump, KeyBitZ);
-  EXPECT_EQ(PadButtonKeys[0], KeyBitX);  // A attacks
-  EXPECT_EQ(GamepadActive, 1);           // asked for, though no pad is attached yet
+  EXPECT_EQ(PadButtonKeys[0], KeyBitX);     // A attacks
+  EXPECT_EQ(GamepadActive, 1);              // asked for, though no pad is attached yet
   EXPECT_FALSE(home.Exists("Config.dat"));  // nothing is written back
 }
 

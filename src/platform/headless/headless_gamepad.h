@@ -7,7 +7,7 @@
 #include "platform/gamepad.h"
 
 struct HeadlessPadInput {
-  int32_t x;         // stick, -32767..32767
+  int32_t x;  // stick, -32767..32767
   int32_t y;
   uint32_t dpad;     // PlatPadDpadBit
   uint32_t buttons;  // bit i: button i + 1
