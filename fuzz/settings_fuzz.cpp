@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -17,10 +18,14 @@ namespace {
 
 const std::string& Folder() {
   static const std::string folder = [] {
-    char tmpl[] = "/tmp/mwsettingsfuzz.XXXXXX";
-    std::string f = ::mkdtemp(tmpl) ? tmpl : "/tmp";
-    SetProgramFolders(f);
-    return f;
+    static char tmpl[] = "/tmp/mwsettingsfuzz.XXXXXX";
+    if (::mkdtemp(tmpl) == nullptr) __builtin_trap();
+    SetProgramFolders(tmpl);
+    std::atexit([] {
+      std::remove((std::string(tmpl) + "/Config.dat").c_str());
+      std::remove(tmpl);
+    });
+    return std::string(tmpl);
   }();
   return folder;
 }

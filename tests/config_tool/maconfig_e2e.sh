@@ -42,7 +42,7 @@ finish() {
 
 # 1. An existing file survives Escape byte for byte.
 printf 'MARROWEN20041206\0' > "$work/Config.dat"
-head -c 131 /dev/urandom >> "$work/Config.dat"
+head -c 131 /dev/zero | tr '\000' '\007' >> "$work/Config.dat"
 cp "$work/Config.dat" "$work/before.dat"
 start
 if [ -n "$shot" ]; then import -window root "$shot" || fail "screenshot failed"; fi
