@@ -1,55 +1,35 @@
 #include "input/keys.h"
 
+#include "input/gamepad.h"
+
 KeyBits KeyHeld = 0;
 KeyBits KeyTrigger = 0;
 
 namespace {
+
 KeyBits g_previous = 0;
-}
+
+// The keyboard table: virtual-key number and the bit it holds.
+struct KeyTableEntry {
+  int vk;
+  KeyBits bit;
+};
+
+constexpr KeyTableEntry kKeyTable[] = {
+    {37, KeyBitLeftArrow}, {39, KeyBitRightArrow}, {38, KeyBitUpArrow},  {40, KeyBitDownArrow},
+    {87, KeyBitW},         {88, KeyBitX},          {90, KeyBitZ},        {83, KeyBitS},
+    {65, KeyBitA},         {16, KeyBitShift},      {112, KeyBitF1},      {113, KeyBitF2},
+    {81, KeyBitQ},         {27, KeyBitEscape},     {188, KeyBitComma},   {190, KeyBitPeriod},
+    {191, KeyBitSlash},    {76, KeyBitL},          {187, KeyBitOemPlus},
+};
+
+}  // namespace
 
 KeyBits KeyBitForVirtualKey(int vk) {
-  switch (vk) {
-    case 37:
-      return KeyBitLeftArrow;
-    case 39:
-      return KeyBitRightArrow;
-    case 38:
-      return KeyBitUpArrow;
-    case 40:
-      return KeyBitDownArrow;
-    case 87:
-      return KeyBitW;
-    case 88:
-      return KeyBitX;
-    case 90:
-      return KeyBitZ;
-    case 83:
-      return KeyBitS;
-    case 65:
-      return KeyBitA;
-    case 16:
-      return KeyBitShift;
-    case 112:
-      return KeyBitF1;
-    case 113:
-      return KeyBitF2;
-    case 81:
-      return KeyBitQ;
-    case 27:
-      return KeyBitEscape;
-    case 188:
-      return KeyBitComma;
-    case 190:
-      return KeyBitPeriod;
-    case 191:
-      return KeyBitSlash;
-    case 76:
-      return KeyBitL;
-    case 187:
-      return KeyBitOemPlus;
-    default:
-      return 0;
+  for (const KeyTableEntry& e : kKeyTable) {
+    if (e.vk == vk) return e.bit;
   }
+  return 0;
 }
 
 void OnKeyDown(int vk) { KeyHeld |= KeyBitForVirtualKey(vk); }
@@ -66,4 +46,5 @@ void ResetKeys() {
   KeyHeld = 0;
   KeyTrigger = 0;
   g_previous = 0;
+  ResetGamepad();
 }

@@ -1,4 +1,6 @@
-// KeyHeld and KeyTrigger, the keyboard's bits by virtual-key number.
+// KeyHeld and KeyTrigger: one bit per physical key, set and cleared by the keyboard's key
+// messages by virtual-key number (and overwritten by the gamepad while it is active). Game code
+// tests them with the masks of input/key_mapping.h or with the fixed Escape, F1 and F2 bits.
 #pragma once
 
 #include <cstdint>
@@ -32,12 +34,15 @@ constexpr int kVirtualKeyF5 = 116;
 extern KeyBits KeyHeld;
 extern KeyBits KeyTrigger;
 
-// The bit of a virtual key, 0 for keys outside the table.
+// The bit of a virtual key, 0 for keys outside the table (F5 has none: its key-down switches
+// the gamepad off).
 KeyBits KeyBitForVirtualKey(int vk);
-// From the window procedure; auto-repeats change nothing.
+// From the window procedure, which drops auto-repeated key-downs.
 void OnKeyDown(int vk);
 void OnKeyUp(int vk);
-// Once at the top of every frame that reads keys.
+// Once at the top of every frame that reads keys: KeyTrigger = the keys held now that were not
+// held at the previous call. A second call in the same frame would lose the presses.
 void UpdateKeyTrigger();
 void ClearKeyTrigger();
+// Nothing held or triggered, the gamepad inactive and uncalibrated: for a fresh run.
 void ResetKeys();

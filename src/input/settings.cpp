@@ -23,6 +23,9 @@ bool ReadSettings(const char* folder, Settings* settings) {
   // The magic is compared up to its first zero byte, so byte 16 must be zero.
   if (n == sizeof *settings &&
       std::strncmp(settings->magic, kSettingsMagic, sizeof kSettingsMagic) == 0) {
+    // The name is handed on as a C string: a file whose 64 bytes hold no zero would run on
+    // into the fields after it.
+    settings->font_name[sizeof settings->font_name - 1] = '\0';
     return true;
   }
   std::memset(settings, 0, sizeof *settings);

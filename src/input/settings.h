@@ -29,7 +29,7 @@ struct Settings {
 static_assert(sizeof(Settings) == 148, "Config.dat is 148 bytes");
 
 // Fills the record from "Config.dat" in `folder`; false (and an all-zero record) when the file
-// is missing, short or foreign.
+// is missing, short or foreign. The font name always comes back zero-terminated.
 bool ReadSettings(const char* folder, Settings* settings);
 // All zero, then use gamepad = 1 and the buttons 2, 1, 5, 6, 3, 4, 6, 3. No magic.
 void DefaultSettings(Settings* settings);

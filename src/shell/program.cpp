@@ -6,6 +6,8 @@
 #include "graphics/present.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
+#include "input/gamepad.h"
+#include "input/key_mapping.h"
 #include "input/keys.h"
 #include "platform/files.h"
 #include "platform/instance.h"
@@ -81,8 +83,9 @@ int RunProgram() {
   // 2. Folders.
   SetProgramFolders(PlatExecutableFolder());
 
-  // 3. Settings.
+  // 3. Settings and the key masks.
   if (!ReadSettings(ExeFolder().c_str(), &GameSettings)) DefaultSettings(&GameSettings);
+  ApplyKeyMapping(GameSettings);
 
   // 4-5. The window for the display mode, then the display.
   const ModeWindow mw = WindowForMode(EffectiveDisplayMode(GameSettings));
@@ -116,6 +119,12 @@ int RunProgram() {
     PlatDestroyWindow();
     PlatReleaseSingleInstance();
     return 1;
+  }
+
+  // 8. The gamepad, when the settings ask for one; a pad plugged in later is picked up.
+  if (GameSettings.use_gamepad && InitGamepad()) {
+    CalibrateGamepad();
+    GamepadActive = 1;
   }
 
   // 9. The text font.

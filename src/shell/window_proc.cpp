@@ -1,5 +1,6 @@
 // The window procedure and the message pump.
 #include "common/folders.h"
+#include "input/gamepad.h"
 #include "input/keys.h"
 #include "platform/window.h"
 #include "shell/program.h"
@@ -50,7 +51,11 @@ int WindowProcedure(const PlatMessage& m) {
       PlatPostQuitMessage();
       return 1;
     case PlatMsgKeyDown:
-      OnKeyDown(m.a);
+      if (m.a == kVirtualKeyF5) {
+        SwitchGamepadOff();
+      } else if (!m.b) {
+        OnKeyDown(m.a);  // auto-repeats change nothing
+      }
       return 1;
     case PlatMsgKeyUp:
       OnKeyUp(m.a);
@@ -80,5 +85,6 @@ bool PumpMessages() {
     if (!PlatWaitMessage(&m)) return false;
     PlatDispatchMessage(m);
   }
+  if (GamepadActive) ApplyGamepadToKeys();
   return true;
 }

@@ -19,6 +19,44 @@ const KeyName kKeys[] = {
     {"Period", 190}, {"Slash", 191}, {"OemPlus", 187}, {"Enter", 13}, {"Space", 32},
 };
 
+struct PadName {
+  const char* name;
+  uint32_t dpad;
+  uint32_t buttons;
+};
+
+const PadName kPadNames[] = {
+    {"A", 0, 0x1},    {"B", 0, 0x2},     {"X", 0, 0x4},     {"Y", 0, 0x8},
+    {"LB", 0, 0x10},  {"RB", 0, 0x20},   {"Back", 0, 0x40}, {"Start", 0, 0x80},
+    {"Left", 0x1, 0}, {"Right", 0x2, 0}, {"Up", 0x4, 0},    {"Down", 0x8, 0},
+};
+
+// One word of a pad line into the pad state; false when it names nothing.
+bool ParsePadWord(const std::string& word, ScriptedPad* pad) {
+  for (const PadName& p : kPadNames) {
+    if (::strcasecmp(p.name, word.c_str()) == 0) {
+      pad->dpad |= p.dpad;
+      pad->buttons |= p.buttons;
+      return true;
+    }
+  }
+  size_t eq = word.find('=');
+  if (eq == std::string::npos) return false;
+  std::string axis = word.substr(0, eq);
+  std::string value = word.substr(eq + 1);
+  char* end = nullptr;
+  long v = std::strtol(value.c_str(), &end, 10);
+  if (value.empty() || *end != '\0' || v < -32767 || v > 32767) return false;
+  if (::strcasecmp(axis.c_str(), "StickX") == 0) {
+    pad->x = static_cast<int32_t>(v);
+  } else if (::strcasecmp(axis.c_str(), "StickY") == 0) {
+    pad->y = static_cast<int32_t>(v);
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 int VirtualKeyByName(const std::string& name) {
@@ -84,6 +122,24 @@ bool ParseInputScript(const std::string& text, const std::string& file, InputScr
         return false;
       }
       out->messages.push_back({from, {PlatMsgCommand, command, 0}});
+    } else if (word == "pad") {
+      std::string what;
+      if (!(ls >> what)) {
+        *error = at + "pad needs buttons, directions or plug / unplug";
+        return false;
+      }
+      if (what == "plug" || what == "unplug") {
+        out->plugs.push_back({from, what == "plug"});
+        continue;
+      }
+      ScriptedPad pad = {from, to, 0, 0, 0, 0};
+      do {
+        if (!ParsePadWord(what, &pad)) {
+          *error = at + "unknown pad input \"" + what + "\"";
+          return false;
+        }
+      } while (ls >> what);
+      out->pad.push_back(pad);
     } else {
       do {
         int vk = VirtualKeyByName(word);

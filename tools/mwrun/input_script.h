@@ -5,11 +5,19 @@
 //   FRAME close                 the window's close box
 //   FRAME inactive | active | minimise | restore
 //   FRAME command N             a menu command
+//   FROM[-TO] pad NAME [NAME ...]
+//                               the gamepad during those frames: buttons A B X Y LB RB Back
+//                               Start, the D-pad Left Right Up Down, the left stick StickX=N
+//                               and StickY=N (-32767..32767)
+//   FRAME pad plug | unplug     the gamepad plugged in or pulled out. A script with pad lines
+//                               has the pad plugged in from the start unless its first plug
+//                               line plugs it in
 //
 // Keys: Left Right Up Down Z X A S Q W L Shift Escape F1 F2 F5 Comma Period Slash OemPlus
 // Enter Space.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,9 +34,25 @@ struct ScriptedMessage {
   PlatMessage message;
 };
 
+struct ScriptedPad {
+  int from;
+  int to;
+  int32_t x;  // left stick
+  int32_t y;
+  uint32_t dpad;     // PlatPadDpadBit
+  uint32_t buttons;  // bit i: button i + 1
+};
+
+struct ScriptedPlug {
+  int frame;
+  bool attached;
+};
+
 struct InputScript {
   std::vector<ScriptedKeys> keys;
   std::vector<ScriptedMessage> messages;
+  std::vector<ScriptedPad> pad;
+  std::vector<ScriptedPlug> plugs;
 };
 
 // Errors read "file:line: what is wrong".

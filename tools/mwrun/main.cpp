@@ -27,6 +27,7 @@
 #include "common/frame_stats.h"
 #include "mwrun/input_script.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_gamepad.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
 #include "toolkit/png_io.h"
@@ -133,6 +134,16 @@ int main(int argc, char** argv) {
     }
     for (const ScriptedKeys& k : script.keys) HeadlessHoldKey(k.from, k.to, k.key);
     for (const ScriptedMessage& m : script.messages) HeadlessScheduleMessage(m.frame, m.message);
+    for (const ScriptedPad& p : script.pad) {
+      HeadlessPadHold(p.from, p.to, {p.x, p.y, p.dpad, p.buttons});
+    }
+    // The pad is there from the start unless the script first plugs it in.
+    const ScriptedPlug* first = nullptr;
+    for (const ScriptedPlug& p : script.plugs) {
+      HeadlessPadAttachAt(p.frame, p.attached);
+      if (first == nullptr || p.frame < first->frame) first = &p;
+    }
+    if (!script.pad.empty() && (first == nullptr || !first->attached)) HeadlessPadAttach(true);
   }
   if (frames >= 0) HeadlessScheduleMessage(frames, {PlatMsgClose, 0, 0});
 

@@ -1,5 +1,6 @@
 // The headless backend: every platform service the game uses, without a window or devices.
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_gamepad.h"
 
 #include <chrono>
 #include <cstring>
@@ -100,6 +101,7 @@ void HeadlessReset(const std::string& home) {
   PlatReleaseSingleInstance();
   S() = State();
   S().home = home;
+  HeadlessPadReset();
 }
 
 void HeadlessAdvanceClock(uint32_t ms) { S().clock += ms; }
