@@ -1,6 +1,8 @@
 // Start-up and shutdown, in their fixed order.
 #include "shell/program.h"
 
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "common/folders.h"
 #include "graphics/blit.h"
 #include "graphics/present.h"
@@ -113,6 +115,11 @@ int RunProgram() {
     return 1;
   }
 
+  // 7. Sound and music; until the shared-data loader builds the effects, they are built here.
+  InitSound();
+  SetMusicTrackMute(TrackMute);
+  BuildAllSoundEffects();
+
   // 9. The text font.
   CreateTextFont(GameSettings.font_name);
 
@@ -121,6 +128,7 @@ int RunProgram() {
 
   // 12. Shutdown in reverse order.
   ReleaseTextFont();
+  EndSound();
   EndDisplay();
   PlatDestroyWindow();
   PlatReleaseSingleInstance();

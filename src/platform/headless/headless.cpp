@@ -1,5 +1,6 @@
 // The headless backend: every platform service the game uses, without a window or devices.
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 
 #include <chrono>
 #include <cstring>
@@ -96,6 +97,7 @@ void PrepareFrame() {
 // ---- control panel ----
 
 void HeadlessReset(const std::string& home) {
+  HeadlessResetAudio();
   PlatReleaseSingleInstance();
   S() = State();
   S().home = home;
