@@ -44,18 +44,16 @@ void EndSound() {
 
 bool SoundDeviceReady() { return g_device; }
 
-int BuildSynthSound(int first, int count, int id) {
-  if (!g_device) return 0;
-  if (!ValidId(id) || count < 1 || first < 0 || first + count > kToneRecordCount) return -1;
+int MixSynthSound(int first, int count, std::vector<uint8_t>* out) {
+  if (count < 1 || first < 0 || first + count > kToneRecordCount) return -1;
   int size = 0;
   for (int i = 0; i < count; ++i) {
     const int n = ToneParameterTable[first + i].samples;
     if (n > size) size = n;
   }
   if (size < 1) return -1;
-
   std::vector<uint8_t> channel;
-  std::vector<uint8_t> mix;
+  std::vector<uint8_t>& mix = *out;
   try {
     channel.assign(size, 128);
     mix.assign(size, 128);
@@ -67,11 +65,19 @@ int BuildSynthSound(int first, int count, int id) {
     if (!SynthesizeTone(r, channel.data())) return -1;
     // Samples past a shorter channel's end are left as they are.
     for (int j = 0; j < r.samples; ++j) {
-      int v = mix[j] + channel[j] - 128;
+      const int v = mix[j] + channel[j] - 128;
       mix[j] = static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
     }
   }
+  return size;
+}
 
+int BuildSynthSound(int first, int count, int id) {
+  if (!g_device) return 0;
+  if (!ValidId(id)) return -1;
+  std::vector<uint8_t> mix;
+  const int size = MixSynthSound(first, count, &mix);
+  if (size < 0) return -1;
   const int buffer = PlatCreateSoundBuffer(size);
   if (buffer < 0) return -1;
   PlatWriteSoundBuffer(buffer, mix.data(), size);
