@@ -221,6 +221,9 @@ bool InitMusic() {
   m.play_position = 0;
   m.master_volume = 100;
   m.fade = 0;
+  m.current_song = 0;
+  m.previous_song = 0;
+  m.previous_position = 0;
   for (int t = 0; t < kSongMelodyTracks; ++t) {
     m.instrument_ready[t] = false;
     for (int o = 0; o < kOctaveCount; ++o) {
@@ -416,6 +419,7 @@ MusicTrackView GetMusicTrackView(int track) {
 }
 
 int MusicInstrumentBuffer(int track, int octave, int twin) {
+  AudioLock lock;
   if (!g_music.ready || track < 0 || track >= kSongMelodyTracks || octave < 0 ||
       octave >= kOctaveCount || twin < 0 || twin > 1) {
     return -1;

@@ -44,11 +44,11 @@ void EndSound() {
 
 bool SoundDeviceReady() { return g_device; }
 
-int MixSynthSound(int first, int count, std::vector<uint8_t>* out) {
-  if (count < 1 || first < 0 || first + count > kToneRecordCount) return -1;
+int MixSynthSound(const ToneRecord* records, int count, std::vector<uint8_t>* out) {
+  if (count < 1) return -1;
   int size = 0;
   for (int i = 0; i < count; ++i) {
-    const int n = ToneParameterTable[first + i].samples;
+    const int n = records[i].samples;
     if (n > size) size = n;
   }
   if (size < 1) return -1;
@@ -61,7 +61,7 @@ int MixSynthSound(int first, int count, std::vector<uint8_t>* out) {
     return -1;
   }
   for (int i = 0; i < count; ++i) {
-    const ToneRecord& r = ToneParameterTable[first + i];
+    const ToneRecord& r = records[i];
     if (!SynthesizeTone(r, channel.data())) return -1;
     // Samples past a shorter channel's end are left as they are.
     for (int j = 0; j < r.samples; ++j) {
@@ -74,9 +74,9 @@ int MixSynthSound(int first, int count, std::vector<uint8_t>* out) {
 
 int BuildSynthSound(int first, int count, int id) {
   if (!g_device) return 0;
-  if (!ValidId(id)) return -1;
+  if (!ValidId(id) || count < 1 || first < 0 || first + count > kToneRecordCount) return -1;
   std::vector<uint8_t> mix;
-  const int size = MixSynthSound(first, count, &mix);
+  const int size = MixSynthSound(&ToneParameterTable[first], count, &mix);
   if (size < 0) return -1;
   const int buffer = PlatCreateSoundBuffer(size);
   if (buffer < 0) return -1;

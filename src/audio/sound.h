@@ -38,9 +38,11 @@ bool SoundDeviceReady();
 // channels with clipping. Returns the buffer size in samples, 0 without a device, -1 when a
 // buffer or the work memory can't be had or a record can't be synthesised.
 int BuildSynthSound(int first, int count, int id);
-// The samples BuildSynthSound puts in a slot (22050 per second, 8-bit unsigned): each record
-// synthesised in turn and added to the mix, clipped to 0-255. Returns the size, or -1.
-int MixSynthSound(int first, int count, std::vector<uint8_t>* out);
+// The samples BuildSynthSound puts in a slot (22050 per second, 8-bit unsigned): each of the
+// `count` records synthesised in turn and added to the mix, clipped to 0-255. The size is the
+// longest record's. Returns the size, or -1.
+struct ToneRecord;
+int MixSynthSound(const ToneRecord* records, int count, std::vector<uint8_t>* out);
 // Builds every effect in the order of SoundBuildList. Leaves the random generator in the same
 // state whether or not there is a device, so a recorded input replays the same on a silent
 // machine.

@@ -48,7 +48,11 @@ void PlatStopSoundBuffer(int buffer);
 void PlatSetSoundBufferPosition(int buffer, size_t sample);
 size_t PlatSoundBufferPosition(int buffer);
 bool PlatSoundBufferPlaying(int buffer);
+bool PlatSoundBufferLooping(int buffer);
 void PlatSetSoundBufferRate(int buffer, uint32_t samples_per_second);
+uint32_t PlatSoundBufferRate(int buffer);
+int32_t PlatSoundBufferVolume(int buffer);
+int32_t PlatSoundBufferPan(int buffer);
 void PlatSetSoundBufferVolume(int buffer, int32_t volume);
 void PlatSetSoundBufferPan(int buffer, int32_t pan);
 

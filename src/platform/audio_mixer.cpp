@@ -294,6 +294,34 @@ bool PlatSoundBufferPlaying(int buffer) {
   return b && b->playing;
 }
 
+bool PlatSoundBufferLooping(int buffer) {
+  Enter();
+  std::lock_guard<std::recursive_mutex> g(M().lock);
+  Buffer* b = Get(buffer);
+  return b && b->looping;
+}
+
+uint32_t PlatSoundBufferRate(int buffer) {
+  Enter();
+  std::lock_guard<std::recursive_mutex> g(M().lock);
+  Buffer* b = Get(buffer);
+  return b ? b->rate : 0;
+}
+
+int32_t PlatSoundBufferVolume(int buffer) {
+  Enter();
+  std::lock_guard<std::recursive_mutex> g(M().lock);
+  Buffer* b = Get(buffer);
+  return b ? b->volume : kPlatVolumeMin;
+}
+
+int32_t PlatSoundBufferPan(int buffer) {
+  Enter();
+  std::lock_guard<std::recursive_mutex> g(M().lock);
+  Buffer* b = Get(buffer);
+  return b ? b->pan : 0;
+}
+
 void PlatSetSoundBufferRate(int buffer, uint32_t samples_per_second) {
   Enter();
   std::lock_guard<std::recursive_mutex> g(M().lock);

@@ -36,7 +36,7 @@ int RenderEffect(int id, const std::string& out) {
   std::vector<uint8_t> samples;
   for (const SoundBuild& b : SoundBuildList) {
     // The last build of a slot is the one the game keeps.
-    if (b.id == id) MixSynthSound(b.first, b.count, &samples);
+    if (b.id == id) MixSynthSound(&ToneParameterTable[b.first], b.count, &samples);
   }
   if (samples.empty()) {
     std::fprintf(stderr, "mwsound: no effect is built into slot %d\n", id);
