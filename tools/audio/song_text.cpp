@@ -401,7 +401,8 @@ bool SongToText(const uint8_t* data, size_t size, std::string* out, std::string*
     *error = why;
     return false;
   }
-  auto notes = std::make_unique<SongNote[][kMaxTrackNotes]>(kSongTrackCount);
+  // Left uninitialised: only the notes the song has are written and read.
+  std::unique_ptr<SongNote[][kMaxTrackNotes]> notes(new SongNote[kSongTrackCount][kMaxTrackNotes]);
   ReadSongNotes(data, h, notes.get());
 
   std::string& s = *out;
