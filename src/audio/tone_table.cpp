@@ -67,10 +67,10 @@ const ToneRecord ToneParameterTable[kToneRecordCount] = {
     // 16: 43, a mechanism: a clunk between two low pitches.
     T(3000, {Sqr, 30.0, 24, 0}, {Sqr, 6.0, 40, 0}, kNone, 48, {0, 48}, {128, 24}, {200, 0}),
     // 17-19: 44, a missile blast: bright noise darkening, a low rumble and a sharp crack.
-    T(12000, {Nse, 40.0, 48, 0}, {Down, 1.0, 30, 0}, kNone, 63, {0, 63}, {40, 48}, {140, 16}),
-    T(12000, {Sin, 30.0, 48, 0}, {Down, 1.0, 32, 0}, {Nse, 60.0, 40, 0}, 63, {0, 63}, {80, 40},
+    T(12000, {Nse, 40.0, 40, 0}, {Down, 1.0, 30, 0}, kNone, 63, {0, 63}, {40, 48}, {140, 16}),
+    T(12000, {Sin, 30.0, 40, 0}, {Down, 1.0, 32, 0}, {Nse, 60.0, 40, 0}, 63, {0, 63}, {80, 40},
       {180, 10}),
-    T(2000, {Nse, 8.0, 63, 0}, kNone, kNone, 63, {0, 63}, {20, 30}, {60, 0}),
+    T(2000, {Nse, 8.0, 44, 0}, kNone, kNone, 63, {0, 63}, {20, 30}, {60, 0}),
     // 20: 45, a small bounce: a high tink.
     T(1500, {Tri, 102.0, 32, 0}, {Down, 1.0, 8, 0}, kNone, 48, {0, 48}, {40, 20}, {120, 0}),
     // 21: 46, a rattle: chopped dark noise.
@@ -78,10 +78,10 @@ const ToneRecord ToneParameterTable[kToneRecordCount] = {
     // 22: 47, a wing beat: a soft swell of air.
     T(2500, {Nse, 4.0, 32, 0}, kNone, {Sin, 1.0, 63, 192}, 0, {64, 50}, {160, 20}, {230, 0}),
     // 23-25: 35, a big explosion: a long roar of noise, a wobbling sub rumble and the first crack.
-    T(30000, {Nse, 90.0, 56, 0}, {Down, 1.0, 40, 0}, kNone, 63, {0, 63}, {40, 56}, {160, 24}),
-    T(30000, {Sin, 54.0, 48, 0}, {Nse, 80.0, 20, 0}, {Nse, 120.0, 48, 0}, 63, {0, 63}, {96, 48},
+    T(30000, {Nse, 90.0, 44, 0}, {Down, 1.0, 40, 0}, kNone, 63, {0, 63}, {40, 56}, {160, 24}),
+    T(30000, {Sin, 54.0, 40, 0}, {Nse, 80.0, 20, 0}, {Nse, 120.0, 48, 0}, 63, {0, 63}, {96, 48},
       {200, 16}),
-    T(6000, {Nse, 30.0, 63, 0}, {Down, 1.0, 50, 0}, kNone, 63, {0, 63}, {40, 40}, {128, 8}),
+    T(6000, {Nse, 30.0, 40, 0}, {Down, 1.0, 50, 0}, kNone, 63, {0, 63}, {40, 40}, {128, 8}),
     // 26-28: 39, an enemy's shot: a falling square pew, a puff and a low blip.
     T(2500, {Sqr, 68.0, 24, 0}, {Down, 1.0, 24, 0}, kNone, 40, {0, 40}, {80, 24}, {180, 0}),
     T(1500, {Nse, 6.0, 24, 0}, kNone, kNone, 40, {0, 40}, {60, 16}, {160, 0}),
