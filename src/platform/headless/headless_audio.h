@@ -23,5 +23,5 @@ void HeadlessSetAudioSink(std::function<void(const int16_t* samples, int frames)
 void HeadlessCatchUpAudio();
 // Frames mixed since the device opened.
 uint64_t HeadlessAudioFrames();
-// Closes the device and forgets the sink and the device answer (part of HeadlessReset).
+// Closes the device and forgets the sink and the device answer; HeadlessReset calls it.
 void HeadlessResetAudio();
