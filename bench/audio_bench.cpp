@@ -92,6 +92,9 @@ int main(int argc, char** argv) {
   char tmpl[] = "/tmp/mwbench.XXXXXX";
   g_home = ::mkdtemp(tmpl);
   const auto medians = RunBenchmarks(argc, argv);
+  // The console reporter leaves a colour reset pending; a line of its own keeps it off the
+  // first figure line, which the summary greps for.
+  std::printf("\n");
   PrintFigure("synth_all_effects_ms", MedianMs(medians, "BM_SynthAllEffects"), "ms");
   PrintFigure("mix_cpu_ms_per_s", MedianMs(medians, "BM_MixOneSecondBusy"), "ms");
   HeadlessReset(".");
