@@ -1,6 +1,8 @@
 // Start-up and shutdown, in their fixed order.
 #include "shell/program.h"
 
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "common/folders.h"
 #include "graphics/blit.h"
 #include "graphics/present.h"
@@ -121,6 +123,11 @@ int RunProgram() {
     return 1;
   }
 
+  // 7. Sound and music; until the shared-data loader builds the effects, they are built here.
+  InitSound();
+  SetMusicTrackMute(TrackMute);
+  BuildAllSoundEffects();
+
   // 8. The gamepad, when the settings ask for one; a pad plugged in later is picked up.
   if (GameSettings.use_gamepad && InitGamepad()) {
     CalibrateGamepad();
@@ -135,6 +142,7 @@ int RunProgram() {
 
   // 12. Shutdown in reverse order.
   ReleaseTextFont();
+  EndSound();
   EndDisplay();
   PlatDestroyWindow();
   PlatReleaseSingleInstance();

@@ -1,4 +1,6 @@
 // The window procedure and the message pump.
+#include "audio/music.h"
+#include "audio/sound.h"
 #include "common/folders.h"
 #include "input/gamepad.h"
 #include "input/keys.h"
@@ -21,13 +23,18 @@ void OnCreate() {
 void OnFocusLost() {
   if (WindowActive) {
     WindowActive = 0;
+    StopMusic();
   }
+  PlaySoundEffect(ActivityTone, SoundStop);
 }
 
 void OnFocusGained() {
   if (!WindowActive) {
     WindowActive = 1;
+    StopMusic();
+    PlayMusic();
   }
+  PlaySoundEffect(ActivityTone, SoundLoop);
 }
 
 }  // namespace
@@ -48,6 +55,7 @@ int WindowProcedure(const PlatMessage& m) {
       return 1;
     }
     case PlatMsgClose:
+      StopMusic();
       PlatPostQuitMessage();
       return 1;
     case PlatMsgKeyDown:

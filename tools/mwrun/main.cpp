@@ -7,6 +7,8 @@
 //   --shot N=FILE    write frame N as PNG when it is presented (repeatable)
 //   --stats          print "frames=… update_us_median=… draw_us_median=… peak_rss_kb=…"
 //   --trace          print one line per frame: its number, a hash of the game state, the state
+//   --wav FILE       write the audio mixed during the run (44100 Hz, 16-bit stereo), kept in
+//                    step with the virtual clock
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -24,9 +26,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/wav_io.h"
 #include "common/frame_stats.h"
 #include "mwrun/input_script.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
@@ -56,7 +60,7 @@ std::string Absolute(const std::string& path) {
 int Usage() {
   std::fprintf(stderr,
                "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
-               "             [--shot N=FILE.png]... [--stats] [--trace]\n");
+               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n");
   return 2;
 }
 
@@ -66,6 +70,7 @@ int main(int argc, char** argv) {
   std::string data = SelfFolder() + "/../game/data";
   std::string home;
   std::string input_file;
+  std::string wav_file;
   int frames = -1;
   bool stats = false;
   bool trace = false;
@@ -92,6 +97,8 @@ int main(int argc, char** argv) {
       shots[std::atoi(v.substr(0, eq).c_str())] = v.substr(eq + 1);
     } else if (a == "--stats") {
       stats = true;
+    } else if (a == "--wav" && value(&v)) {
+      wav_file = v;
     } else if (a == "--trace") {
       trace = true;
     } else {
@@ -165,8 +172,31 @@ int main(int argc, char** argv) {
     }
   });
 
+  WavWriter wav;
+  if (!wav_file.empty()) {
+    std::string error;
+    if (!wav.Open(wav_file, kHeadlessAudioRate, 2, 16, &error)) {
+      std::fprintf(stderr, "mwrun: %s\n", error.c_str());
+      return 2;
+    }
+    HeadlessSetAudioSink([&wav](const int16_t* samples, int frames) {
+      wav.Write(samples, static_cast<size_t>(frames) * 2 * sizeof(int16_t));
+    });
+  }
+
   EnableFrameStats(stats);
   int status = RunProgram();
+
+  int wav_failures = 0;
+  if (!wav_file.empty()) {
+    // The device closed at shutdown, after mixing up to the last moment of the run.
+    HeadlessSetAudioSink(nullptr);
+    std::string error;
+    if (!wav.Close(&error)) {
+      std::fprintf(stderr, "mwrun: %s\n", error.c_str());
+      wav_failures = 1;
+    }
+  }
 
   for (const HeadlessDialog& d : HeadlessDialogs()) {
     if (d.kind == "message")
@@ -180,5 +210,5 @@ int main(int argc, char** argv) {
                 ru.ru_maxrss);
   }
   std::fflush(stdout);
-  return shot_failures ? 3 : status;
+  return shot_failures || wav_failures ? 3 : status;
 }

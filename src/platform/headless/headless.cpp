@@ -1,5 +1,6 @@
 // The headless backend: every platform service the game uses, without a window or devices.
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
 
 #include <chrono>
@@ -98,6 +99,7 @@ void PrepareFrame() {
 // ---- control panel ----
 
 void HeadlessReset(const std::string& home) {
+  HeadlessResetAudio();
   PlatReleaseSingleInstance();
   S() = State();
   S().home = home;
