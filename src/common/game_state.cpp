@@ -1,0 +1,3 @@
+#include "common/game_state.h"
+
+int32_t GameStateFlags = 0;
