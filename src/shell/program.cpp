@@ -5,6 +5,7 @@
 #include "audio/sound.h"
 #include "common/folders.h"
 #include "graphics/blit.h"
+#include "graphics/fps.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
@@ -18,7 +19,6 @@
 
 int FullScreen = 0;
 int WindowActive = 0;
-int ShowFps = 0;
 int TrackMute[16] = {};
 Settings GameSettings = {};
 
@@ -55,6 +55,7 @@ void ResetShellState() {
   FullScreen = 0;
   WindowActive = 0;
   ShowFps = 0;
+  ResetFps();
   for (int& t : TrackMute) t = 0;
   ResetKeys();
   ResetFramePacing();

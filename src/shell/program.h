@@ -13,7 +13,6 @@ constexpr char kWindowPlacementFile[] = "window.rect";
 
 extern int FullScreen;     // the window was made for a full-screen mode
 extern int WindowActive;   // focused and not minimised; starts at 0
-extern int ShowFps;        // the marker file "fps" exists
 extern int TrackMute[16];  // per music track; the mute dialog changes 0-7
 extern Settings GameSettings;
 

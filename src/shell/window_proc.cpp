@@ -2,6 +2,7 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "common/folders.h"
+#include "graphics/fps.h"
 #include "input/gamepad.h"
 #include "input/keys.h"
 #include "platform/window.h"

@@ -7,6 +7,7 @@
 
 #include "input/settings.h"
 #include "platform/headless/headless.h"
+#include "graphics/fps.h"
 #include "shell/program.h"
 #include "support/bitmaps.h"
 #include "support/test_home.h"
