@@ -5,9 +5,9 @@
 
 #include <cstring>
 
+#include "graphics/fps.h"
 #include "input/settings.h"
 #include "platform/headless/headless.h"
-#include "graphics/fps.h"
 #include "shell/program.h"
 #include "support/bitmaps.h"
 #include "support/test_home.h"
