@@ -12,3 +12,6 @@ enum GameStateBits : int32_t {
 };
 
 extern int32_t GameStateFlags;
+
+// Frames of the opening and action loops: the play time; a loaded profile sets it.
+extern int32_t ActionFrameCounter;

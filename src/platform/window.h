@@ -56,7 +56,7 @@ void PlatHideCursor();
 
 // Message queue.
 bool PlatHasMessage();
-// Blocks until a message arrives; false for the quit message.
+// Blocks until a message arrives; false for the quit message, and for every call after it.
 bool PlatWaitMessage(PlatMessage* message);
 void PlatDispatchMessage(const PlatMessage& message);
 void PlatPostMessage(const PlatMessage& message);

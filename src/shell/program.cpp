@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/window.h"
+#include "shell/game.h"
 #include "shell/window_placement.h"
 
 int FullScreen = 0;
@@ -67,15 +68,6 @@ void DrawLoadingScreen() {
   BlitRect(GameClipRect, 0, 0, {0, 0, kScreenWidth, kScreenHeight}, SurfLoading);
 }
 
-// Until the game modes take over, the loading picture stays up until the window is closed.
-void RunLoadingLoop() {
-  for (;;) {
-    DrawLoadingScreen();
-    if (!PresentFrame()) break;
-  }
-  if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
-}
-
 }  // namespace
 
 int RunProgram() {
@@ -124,10 +116,9 @@ int RunProgram() {
     return 1;
   }
 
-  // 7. Sound and music; until the shared-data loader builds the effects, they are built here.
+  // 7. Sound and music (the effects are built with the shared data).
   InitSound();
   SetMusicTrackMute(TrackMute);
-  BuildAllSoundEffects();
 
   // 8. The gamepad, when the settings ask for one; a pad plugged in later is picked up.
   if (GameSettings.use_gamepad && InitGamepad()) {
@@ -139,7 +130,7 @@ int RunProgram() {
   CreateTextFont(GameSettings.font_name);
 
   // 11. The game.
-  RunLoadingLoop();
+  RunGame();
 
   // 12. Shutdown in reverse order.
   ReleaseTextFont();

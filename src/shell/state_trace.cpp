@@ -3,8 +3,12 @@
 #include <cinttypes>
 #include <cstdio>
 
+#include "common/game_state.h"
 #include "common/random.h"
+#include "graphics/fade.h"
+#include "graphics/flash.h"
 #include "input/keys.h"
+#include "shell/game.h"
 #include "shell/program.h"
 
 namespace {
@@ -19,7 +23,15 @@ void Field(std::string* out, const char* name, long long value) {
 
 std::string DescribeGameState() {
   std::string s;
+  Field(&s, "mode", CurrentGameMode);
   Field(&s, "active", WindowActive);
+  Field(&s, "state", GameStateFlags);
+  Field(&s, "frames", ActionFrameCounter);
+  Field(&s, "continue", ContinueSelected);
+  Field(&s, "fade", Fade.mode);
+  Field(&s, "fade_mask", Fade.mask);
+  Field(&s, "fade_count", Fade.count);
+  Field(&s, "flash", Flash.active);
   Field(&s, "held", KeyHeld);
   Field(&s, "trig", KeyTrigger);
   Field(&s, "rng", RandomState());

@@ -1,7 +1,8 @@
 #!/bin/sh
-# The real marrowen under Xvfb: the window for display modes 1 and 2 shows the loading picture
-# below a menu strip with "Quit" only (and "Mute" with the marker file), a second copy ends at
-# once with 0, and closing the window ends the program with 1 and writes window.rect.
+# The real marrowen under Xvfb: the window for display modes 1 and 2 (its view below a menu
+# strip with "Quit" only, and "Mute" with the marker file) reaches the title
+# screen (the confirm key skips the opening), a second copy ends at once with 0, and closing
+# the window ends the program with 1 and writes window.rect.
 #   window_e2e.sh BUILD_DIR PROBE
 set -u
 build=$1
@@ -13,7 +14,9 @@ trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$XDG_RUNTIME_DIR"
 cp "$build/game/marrowen" "$work/marrowen"
-ln -s "$(cd "$build/game/data" && pwd)" "$work/data"
+# The loading picture of the build, and small test sheets for the rest of start-up.
+"$probe" sheets "$work" || fail "writing the test sheets"
+cp "$build/game/data/Loading.bmp" "$work/data/Loading.bmp"
 
 run_mode() {
   mode=$1 mag=$2 width=$3 height=$4
@@ -24,8 +27,16 @@ run_mode() {
   size=$("$probe" wait Marrowen 15000) || fail "mode $mode: no window"
   [ "$size" = "$width $height" ] || fail "mode $mode: window is $size, expected $width $height"
   strip=$((height - 240 * mag))
-  "$probe" compare Marrowen "$work/data/Loading.bmp" 0 "$strip" "$mag" 5000 ||
-    fail "mode $mode: the view does not show the loading picture"
+  # Hold the confirm key over the window: the opening ends and the title shows its background
+  # and, at logical (100, 60), its logo sheet's colour.
+  where=$("$probe" where Marrowen) || fail "mode $mode: window lost"
+  wx=${where% *} wy=${where#* }
+  xdotool mousemove --sync $((wx + 160 * mag)) $((wy + strip + 120 * mag)) keydown z
+  "$probe" pixel Marrowen $((5 * mag)) $((strip + 5 * mag)) 050505 10000 ||
+    fail "mode $mode: the title screen did not appear"
+  xdotool keyup z
+  "$probe" pixel Marrowen $((100 * mag)) $((strip + 60 * mag)) 400010 2000 ||
+    fail "mode $mode: the title shows no logo"
   ink=$("$probe" ink Marrowen 0 "$strip")
   echo "mode $mode: window $size, menu text up to column $ink"
   timeout 20 "$work/marrowen"

@@ -1,11 +1,14 @@
 // A small X11 client for the end-to-end tests: finds the game's window, checks what it shows,
 // and closes it the way a window manager's close button does.
 //   x11_probe wait NAME MS                 prints "WIDTH HEIGHT" once the window is mapped
+//   x11_probe where NAME                   prints the window's "X Y" on the screen
 //   x11_probe compare NAME BMP X Y MAG MS  0 when the window shows BMP (enlarged MAG times) at X,Y
 //   x11_probe ink NAME TOP BOTTOM          prints the rightmost column with dark pixels in rows
 //                                          TOP..BOTTOM (the menu strip's text), or -1
 //   x11_probe close NAME                   sends the close request
+//   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
+//   x11_probe sheets DIR                   writes the test sheets start-up loads into DIR/data
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -21,6 +24,8 @@
 
 #include "graphics/bmp.h"
 #include "input/settings.h"
+#include "support/game_data.h"
+#include "support/test_home.h"
 
 namespace {
 
@@ -74,6 +79,9 @@ int Compare(Display* d, Window w, const Image& bmp, int ox, int oy, int mag) {
   return bad;
 }
 
+// Windows come and go while the tree is walked; an error about one that vanished is not ours.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -83,12 +91,17 @@ int main(int argc, char** argv) {
     s.display_mode = std::atoi(argv[3]);
     return WriteSettings(argv[2], s) ? 0 : 1;
   }
+  if (argc >= 3 && std::strcmp(argv[1], "sheets") == 0) {
+    WriteSharedSheets(TestHome::At(argv[2]));
+    return 0;
+  }
   if (argc < 3) return 2;
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "x11_probe: no display\n");
     return 2;
   }
+  XSetErrorHandler(IgnoreErrors);
   std::string cmd = argv[1];
   const char* name = argv[2];
   if (cmd == "wait" && argc >= 4) {
@@ -101,6 +114,13 @@ int main(int argc, char** argv) {
   }
   Window w = WaitFor(d, name, 5000);
   if (!w) return 1;
+  if (cmd == "where") {
+    int x = 0, y = 0;
+    Window child;
+    XTranslateCoordinates(d, w, DefaultRootWindow(d), 0, 0, &x, &y, &child);
+    std::printf("%d %d\n", x, y);
+    return 0;
+  }
   if (cmd == "compare" && argc >= 8) {
     std::ifstream in(argv[3], std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -113,6 +133,23 @@ int main(int argc, char** argv) {
       }
       usleep(100000);
     }
+    return 1;
+  }
+  if (cmd == "pixel" && argc >= 7) {
+    int x = std::atoi(argv[3]), y = std::atoi(argv[4]);
+    uint32_t want = static_cast<uint32_t>(std::strtoul(argv[5], nullptr, 16));
+    int ms = std::atoi(argv[6]);
+    uint32_t seen = 0;
+    for (int t = 0; t <= ms; t += 100) {
+      XImage* img = XGetImage(d, w, x, y, 1, 1, AllPlanes, ZPixmap);
+      if (img) {
+        seen = Pixel(img, 0, 0);
+        XDestroyImage(img);
+        if (seen == want) return 0;
+      }
+      usleep(100000);
+    }
+    std::fprintf(stderr, "pixel (%d, %d) is %06x, not %06x\n", x, y, seen, want);
     return 1;
   }
   if (cmd == "ink" && argc >= 5) {

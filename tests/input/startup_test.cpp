@@ -12,11 +12,14 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_gamepad.h"
 #include "shell/program.h"
+#include "support/game_data.h"
 #include "support/test_home.h"
 
 namespace {
 
+// The settings and the few sheets start-up loads.
 void WriteConfig(const TestHome& home, const Settings& s) {
+  WriteSharedSheets(home);
   ASSERT_TRUE(WriteSettings(home.path().c_str(), s));
 }
 

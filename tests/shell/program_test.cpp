@@ -40,6 +40,7 @@ TEST_F(ShellTest, DisplayModes) {
                         {4, 640, true}, {5, 320, false}, {-1, 320, false}};
   for (const Case& c : cases) {
     TestHome home;
+    WriteSharedSheets(home);
     home.Write("data/Loading.bmp", MakeBmp24(1, 1, {0}));
     Settings s;
     DefaultSettings(&s);

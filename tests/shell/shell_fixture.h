@@ -10,11 +10,13 @@
 #include "platform/headless/headless.h"
 #include "shell/program.h"
 #include "support/bitmaps.h"
+#include "support/game_data.h"
 #include "support/test_home.h"
 
 class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    WriteSharedSheets(home_);
     home_.Write("data/Loading.bmp",
                 MakeBmp24(320, 240, Pattern(320, 240, [](int x, int y) -> uint32_t {
                             return (x / 40 + y / 40) % 2 ? 0x00C0A080 : 0x00203040;

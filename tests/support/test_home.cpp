@@ -19,7 +19,10 @@ TestHome::TestHome() {
   SetProgramFolders(path_);
 }
 
+TestHome TestHome::At(const std::string& path) { return TestHome(Existing{}, path); }
+
 TestHome::~TestHome() {
+  if (!owned_) return;
   HeadlessReset(".");
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);

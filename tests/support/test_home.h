@@ -8,6 +8,8 @@ class TestHome {
  public:
   TestHome();
   ~TestHome();
+  // An existing folder, left in place afterwards (for tools that prepare a folder).
+  static TestHome At(const std::string& path);
   const std::string& path() const { return path_; }
   std::string File(const std::string& name) const { return path_ + "/" + name; }
   void Write(const std::string& name, const std::vector<unsigned char>& bytes) const;
@@ -16,5 +18,8 @@ class TestHome {
   bool Exists(const std::string& name) const;
 
  private:
+  struct Existing {};
+  TestHome(Existing, const std::string& path) : path_(path), owned_(false) {}
   std::string path_;
+  bool owned_ = true;
 };

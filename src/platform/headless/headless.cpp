@@ -44,6 +44,7 @@ struct State {
   std::vector<MenuItem> menu;
 
   std::deque<PlatMessage> queue;
+  bool quit = false;  // the quit message was taken: every later wait ends with it too
   int prepared_frame = -1;
   std::vector<KeyRange> keys;
   std::set<int> held;
@@ -72,7 +73,9 @@ State& S() {
   return s;
 }
 
-// Queues the key transitions and scheduled messages of the current frame, once per frame.
+// Queues the key transitions and the scheduled messages of the frame being presented, once
+// per frame: what is scripted for frame N happens while frame N is presented, as a player's
+// press during that frame would, and frame N + 1's update is the first to see it.
 void PrepareFrame() {
   State& s = S();
   if (s.prepared_frame == s.frame) return;
@@ -182,11 +185,15 @@ void PlatCloseInputMethod() { S().ime_closed = true; }
 
 bool PlatHasMessage() {
   PrepareFrame();
-  return !S().queue.empty();
+  return S().quit || !S().queue.empty();
 }
 
 bool PlatWaitMessage(PlatMessage* message) {
   State& s = S();
+  if (s.quit) {
+    *message = {PlatMsgQuit, 0, 0};
+    return false;
+  }
   PrepareFrame();
   if (s.queue.empty() && !s.scheduled.empty()) {
     // Nothing more can happen this frame (the game is blocked): time jumps to the next event.
@@ -198,11 +205,13 @@ bool PlatWaitMessage(PlatMessage* message) {
   if (s.queue.empty()) {
     // Blocked for good: end the run rather than hang.
     *message = {PlatMsgQuit, 0, 0};
+    s.quit = true;
     return false;
   }
   *message = s.queue.front();
   s.queue.pop_front();
-  return message->type != PlatMsgQuit;
+  if (message->type == PlatMsgQuit) s.quit = true;
+  return !s.quit;
 }
 
 void PlatDispatchMessage(const PlatMessage& message) {

@@ -28,11 +28,13 @@ const std::vector<uint32_t>& HeadlessLastFrame();
 int HeadlessFrameWidth();
 int HeadlessFrameHeight();
 
-// Keys held (virtual-key numbers) from frame `from` to frame `to`, both included. Transitions
-// reach the game as key messages at the start of each frame.
+// Keys held (virtual-key numbers) from frame `from` to frame `to`, both included. As with a
+// player's hands, a key that goes down while frame N is presented is first seen by frame
+// N + 1's update; KeyHeld as read after frame N's present includes it.
 void HeadlessHoldKeys(int from, int to, std::initializer_list<int> keys);
 void HeadlessHoldKey(int from, int to, int key);
-// A message delivered at the start of a frame (activate, close, command, ...).
+// A message delivered while the given frame is presented (activate, close, command, ...): a
+// close scheduled for frame N leaves frames 0 to N-1 shown.
 void HeadlessScheduleMessage(int frame, const PlatMessage& message);
 // The window loses the contents of its surfaces when the given frame is presented.
 void HeadlessScheduleSurfaceLoss(int frame);

@@ -9,6 +9,9 @@
 namespace {
 
 std::deque<PlatMessage> g_queue;
+// Once the quit message has been taken, every later wait ends with it too, so loops that
+// pass over one ending still end at their next frame.
+bool g_quit = false;
 bool g_minimised = false;
 
 // Turns one SDL event into messages; events with no meaning to the game are dropped.
@@ -123,18 +126,24 @@ void PlatHideCursor() { SDL_ShowCursor(SDL_DISABLE); }
 void PlatCloseInputMethod() { SDL_StopTextInput(); }
 
 bool PlatHasMessage() {
+  if (g_quit) return true;
   if (g_queue.empty()) Drain();
   return !g_queue.empty();
 }
 
 bool PlatWaitMessage(PlatMessage* message) {
+  if (g_quit) {
+    *message = {PlatMsgQuit, 0, 0};
+    return false;
+  }
   while (g_queue.empty()) {
     SDL_Event e;
     if (SDL_WaitEvent(&e)) Translate(e);
   }
   *message = g_queue.front();
   g_queue.pop_front();
-  return message->type != PlatMsgQuit;
+  if (message->type == PlatMsgQuit) g_quit = true;
+  return !g_quit;
 }
 
 void PlatDispatchMessage(const PlatMessage& message) {

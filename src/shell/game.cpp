@@ -1,0 +1,99 @@
+// RunGame and the shared data every mode draws from.
+#include "shell/game.h"
+
+#include "audio/sound.h"
+#include "graphics/surface.h"
+#include "platform/window.h"
+#include "shell/program.h"
+#include "shell/window_placement.h"
+
+int ContinueSelected = 0;
+int CurrentGameMode = ModeQuit;
+
+namespace {
+
+// Shift-JIS: "汎用ファイルが読めない" with the caption "エラー".
+constexpr char kSharedDataFailed[] =
+    "\x94\xC4\x97\x70\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA"
+    "\x93\xC7\x82\xDF\x82\xC8\x82\xA2";
+constexpr char kErrorCaption[] = "\x83\x47\x83\x89\x81\x5B";
+
+struct SheetFile {
+  const char* name;
+  int id;
+};
+
+// The sheets loaded from the data folder, in this order.
+constexpr SheetFile kSheets[] = {
+    {"MyChar", SurfMyChar},
+    {"Title", SurfTitle},
+    {"GUI\\ArmsImg", SurfArmsImage},
+    {"Arms", SurfArms},
+    {"GUI\\ItemImg", SurfItemImage},
+    {"GUI\\StagImg", SurfStageImage},
+    {"Npc\\NpcSym", SurfNpcSym},
+    {"Npc\\NpcRegu", SurfNpcRegu},
+    {"TextBox", SurfTextBox},
+    {"Caret", SurfCaret},
+    {"Bullet", SurfBullet},
+    {"Face", SurfFace},
+    {"Fade", SurfFade},
+};
+
+struct Canvas {
+  int width, height, id;
+  bool system_memory;
+};
+
+// The canvases code draws into, in this order.
+constexpr Canvas kCanvases[] = {
+    {320, 240, SurfScreenCapture, true}, {320, 240, SurfBackground, false},
+    {320, 240, SurfMapCanvas, true},     {320, 240, SurfCasts, false},
+    {256, 256, SurfTileset, false},      {160, 16, SurfMapName, false},
+    {40, 240, SurfDamageNumbers, false}, {320, 240, SurfStageNpc1, false},
+    {320, 240, SurfStageNpc2, false},    {320, 240, SurfCreditsText, false},
+};
+
+int RunMode(int mode, int (*loop)()) {
+  CurrentGameMode = mode;
+  return loop();
+}
+
+}  // namespace
+
+bool LoadSharedData() {
+  LoadSurfaceFromResource("HALDEN", SurfMakerLogo);  // its result does not matter
+  bool failed = false;
+  for (const SheetFile& s : kSheets) {
+    if (!LoadSurfaceFromFile(s.name, s.id)) failed = true;
+  }
+  LoadSurfaceFromResource("CREDIT01", SurfCreditsPicture);  // nor does this one's
+  if (failed) return false;
+  for (const Canvas& c : kCanvases) MakeGenericSurface(c.width, c.height, c.id, c.system_memory);
+  BuildAllSoundEffects();
+  return true;
+}
+
+// Steps whose subsystems are not in the game yet, in their order: loading the character type
+// table "npc.tbl" (with its message box); InitScriptEngine; clearing the skip flags;
+// allocating the map tile buffer; clearing the credits state. At the end: freeing the map
+// tile buffer, EndScriptEngine, freeing the type table and the credits script.
+bool RunGame() {
+  if (!LoadSharedData()) {
+    PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
+    return false;
+  }
+  PlaySoundEffect(ActivityTone, SoundLoop);
+
+  int mode = ModeOpening;
+  while (mode != ModeQuit) {
+    if (mode == ModeOpening) mode = RunMode(ModeOpening, RunOpening);
+    if (mode == ModeTitle) mode = RunMode(ModeTitle, RunTitle);
+    if (mode == ModeAction) mode = RunMode(ModeAction, RunAction);
+  }
+  CurrentGameMode = ModeQuit;
+
+  PlaySoundEffect(ActivityTone, SoundStop);
+  if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
+  return true;
+}
