@@ -4,7 +4,11 @@
 #include "audio/music.h"
 #include "audio/sound.h"
 #include "common/folders.h"
+#include "common/game_state.h"
+#include "common/random.h"
 #include "graphics/blit.h"
+#include "graphics/fade.h"
+#include "graphics/flash.h"
 #include "graphics/fps.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
@@ -15,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/window.h"
+#include "save/profile.h"
 #include "shell/game.h"
 #include "shell/window_placement.h"
 
@@ -52,7 +57,17 @@ ModeWindow WindowForMode(int32_t mode) {
   }
 }
 
+// Everything a fresh process starts with, so a second run in one process (the tests, the
+// runner) begins exactly as the first did.
 void ResetShellState() {
+  SeedRandom(0);
+  GameStateFlags = 0;
+  ActionFrameCounter = 0;
+  ContinueSelected = 0;
+  CurrentGameMode = ModeQuit;
+  Fade = FadeState();
+  Flash = FlashState();
+  SetProfileSlotDigit('1');
   FullScreen = 0;
   WindowActive = 0;
   ShowFps = 0;

@@ -4,6 +4,7 @@
 #include "shell/frame_passes.h"
 #include "shell/game.h"
 #include "shell/shell_fixture.h"
+#include "support/trace.h"
 
 namespace {
 
@@ -161,6 +162,29 @@ TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
   got.resize(want.size() <= got.size() ? want.size() : got.size());
   EXPECT_EQ(got, want);
   RecordFramePasses(false);
+}
+
+}  // namespace
+
+namespace {
+
+// A recorded input through the opening, the title and into play replays to the same states,
+// frame by frame, as the stored trace.
+TEST_F(ModesTest, RecordedInputReplaysToTheStoredTrace) {
+  std::vector<std::string> trace;
+  for (int run = 0; run < 2; ++run) {
+    HeadlessReset(home_.path());
+    HeadlessHoldKey(0, 0, kZ);
+    HeadlessHoldKeys(40, 41, {kUp});
+    HeadlessHoldKeys(44, 44, {kUp});
+    HeadlessHoldKey(50, 50, kZ);
+    HeadlessHoldKey(55, 55, kZ);
+    HeadlessHoldKey(150, 151, kEscape);
+    HeadlessHoldKey(160, 160, kF1);
+    RecordTraceInto(&trace);
+    RunUntilClosedAt(220);
+    EXPECT_EQ(CompareTrace(trace, FixturePath("traces/modes.trace")), "") << "run " << run;
+  }
 }
 
 }  // namespace
