@@ -1,6 +1,8 @@
 #include "world/map.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <new>
 
 #include "common/folders.h"
@@ -15,6 +17,10 @@ MapData CurrentMap = {nullptr, 0, 0, {}};
 uint8_t CurrentFrameCounter = 0;
 
 namespace {
+
+// Tiles of the tileset with no transparent pixel: drawing them with a plain copy gives the same
+// pixels as the colour-keyed copy, in less time. All false until the tileset is scanned.
+bool g_opaque_tile[256] = {};
 
 // The screen shows at most 21 columns and 16 rows of tiles at once.
 constexpr int kVisibleColumns = 21;
@@ -53,6 +59,21 @@ void ForEachVisibleTile(int32_t camera_x, int32_t camera_y, Draw draw) {
       draw(tile, CurrentMap.attributes[tile], kTile * c - px - 8, kTile * r - py - 8);
     }
   }
+}
+
+void DrawTile(uint8_t tile, int x, int y) {
+  if (g_opaque_tile[tile]) {
+    BlitRectOpaque(ScreenClipRect, x, y, TileSource(tile), SurfTileset);
+  } else {
+    BlitRect(ScreenClipRect, x, y, TileSource(tile), SurfTileset);
+  }
+}
+
+// The world's part of restoring lost surfaces: the map name is repainted, and the tileset,
+// reloaded from its file, is scanned again.
+void RestoreWorldSurfaces() {
+  RedrawMapName();
+  ScanTileset();
 }
 
 // Builds the path of a file in the data folder; false when it does not fit.
@@ -171,6 +192,26 @@ const TileAttributeInfo& GetTileAttributeInfo(uint8_t code) {
   return kAttributeTable.entries[code];
 }
 
+void ScanTileset() {
+  const Surface* s = GetSurface(SurfTileset);
+  const int m = Magnification();
+  const int side = kTile * m;
+  for (int t = 0; t < 256; ++t) {
+    const int left = (t % 16) * side, top = (t / 16) * side;
+    bool opaque = s != nullptr && s->exists && left + side <= s->width && top + side <= s->height;
+    for (int y = 0; opaque && y < side; ++y) {
+      const uint32_t* row = &s->pixels[static_cast<size_t>(top + y) * s->width + left];
+      for (int x = 0; x < side; ++x) {
+        if (row[x] == 0) {
+          opaque = false;
+          break;
+        }
+      }
+    }
+    g_opaque_tile[t] = opaque;
+  }
+}
+
 bool InitWorld() {
   if (CurrentMap.tiles == nullptr) {
     CurrentMap.tiles = new (std::nothrow) uint8_t[MapTileCapacity]();
@@ -178,7 +219,8 @@ bool InitWorld() {
   }
   CurrentMap.width = 0;
   CurrentMap.height = 0;
-  SetRestoreHook(RestoreMapName, RedrawMapName);
+  std::fill(std::begin(g_opaque_tile), std::end(g_opaque_tile), false);
+  SetRestoreHook(RestoreMapName, RestoreWorldSurfaces);
   return true;
 }
 
@@ -248,9 +290,7 @@ bool ChangeTile(int tx, int ty, uint8_t tile) {
 
 void DrawMapBack(int32_t camera_x, int32_t camera_y) {
   ForEachVisibleTile(camera_x, camera_y, [](uint8_t tile, uint8_t attribute, int x, int y) {
-    if (kAttributeTable.entries[attribute].layer == LayerBack) {
-      BlitRect(ScreenClipRect, x, y, TileSource(tile), SurfTileset);
-    }
+    if (kAttributeTable.entries[attribute].layer == LayerBack) DrawTile(tile, x, y);
   });
 }
 
@@ -273,7 +313,7 @@ void DrawMapCurrents(int32_t camera_x, int32_t camera_y) {
 void DrawMapFront(int32_t camera_x, int32_t camera_y) {
   ForEachVisibleTile(camera_x, camera_y, [](uint8_t tile, uint8_t attribute, int x, int y) {
     if (kAttributeTable.entries[attribute].layer != LayerFront) return;
-    BlitRect(ScreenClipRect, x, y, TileSource(tile), SurfTileset);
+    DrawTile(tile, x, y);
     if (attribute == 0x43) BlitRect(ScreenClipRect, x, y, kBreakMark, SurfNpcSym);
   });
 }

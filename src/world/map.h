@@ -20,8 +20,8 @@ extern MapData CurrentMap;
 extern uint8_t CurrentFrameCounter;
 
 // The world's start-up and shutdown: the tile buffer (allocated once, the only allocation the
-// world makes) and the map name's redraw after a surface loss. InitWorld is false when the
-// buffer cannot be had.
+// world makes) and its part of restoring lost surfaces (the map name, the tileset's scan).
+// InitWorld is false when the buffer cannot be had.
 bool InitWorld();
 void EndWorld();
 
@@ -43,6 +43,10 @@ void ShiftTile(int tx, int ty);
 void ClearTile(int tx, int ty);
 // False when the tile already holds that number; otherwise stores it and returns true.
 bool ChangeTile(int tx, int ty, uint8_t tile);
+
+// To be called whenever the tileset picture (surface 2) changes, as the stage transfer does:
+// tiles with no transparent pixel are then drawn with a plain copy, which looks the same.
+void ScanTileset();
 
 // The drawing passes, camera in subpixels. Each visits the 21 x 16 tiles the screen can show.
 void DrawMapBack(int32_t camera_x, int32_t camera_y);

@@ -184,6 +184,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
 
   // 2-8: every load is tried, even after one has failed.
   ok &= LoadSheet("%s\\Prt%s", "stage", info.tileset, SurfTileset);
+  ScanTileset();
   ok &= Format(path, "%s\\%s.pxa", "stage", info.tileset) && LoadAttributeFile(path);
   ok &= Format(path, "%s\\%s.pxm", "stage", info.map) && LoadMapFile(path);
   ok &= CheckEntityFile(info.map);

@@ -378,6 +378,28 @@ TEST_P(MapDrawTest, NarrowMapFillsTheScreenFromItsFirstColumn) {
   EXPECT_EQ(Pixel(319 - 16, 20), TileColour(18));
 }
 
+// Tiles without a transparent pixel are drawn with a plain copy once the tileset is scanned;
+// the picture must not change, holes included.
+TEST_P(MapDrawTest, ScannedTilesetDrawsTheSame) {
+  Paint(SurfTileset, [](int x, int y) -> uint32_t {
+    if (x == 17 && y == 1) return 0;  // a hole in tile 1
+    if (x >= 112 && x < 128 && y < 16) return (x + y) % 3 ? TilesetPixel(x, y) : 0;  // tile 7
+    return TilesetPixel(x, y);
+  });
+  auto draw = [this]() {
+    Paint(-1, [](int x, int y) -> uint32_t { return kUntouched + x + 320 * y; });
+    DrawMapBack(3 * 512, 5 * 512);
+    DrawMapFront(3 * 512, 5 * 512);
+    return BackBuffer().pixels;
+  };
+  const std::vector<uint32_t> keyed = draw();
+  ScanTileset();
+  EXPECT_EQ(draw(), keyed);
+  // Tile 1 sits at (24 - 3, 8 - 5); its hole shows what was beneath.
+  EXPECT_EQ(Pixel(22, 4), kUntouched + 22 + 320 * 4);
+  EXPECT_EQ(Pixel(21, 4), TileColour(1));
+}
+
 INSTANTIATE_TEST_SUITE_P(Magnifications, MapDrawTest, ::testing::Values(0, 1),
                          [](const auto& info) { return info.param == 0 ? "x1" : "x2"; });
 
