@@ -20,6 +20,7 @@ namespace {
 
 uint8_t* g_buffer = nullptr;
 int32_t g_size = 0;  // bytes of text, without the terminator
+int32_t g_end = 0;   // where reading ends: the first zero byte of the text
 char g_name[kScriptNameSize] = {};
 
 // The box's text area at the bottom of the screen, as StartEvent sets it.
@@ -29,7 +30,17 @@ void SetName(const char* name) { std::snprintf(g_name, sizeof g_name, "%s", name
 
 void EmptyText() {
   g_size = 0;
+  g_end = 0;
   if (g_buffer) g_buffer[0] = 0;
+}
+
+// After a load: the text is g_size bytes and the terminator. A zero byte inside it (a file may
+// hold one) ends it for reading just the same.
+void SetLoaded(int32_t size) {
+  g_size = size;
+  g_buffer[g_size] = 0;
+  g_end = static_cast<int32_t>(static_cast<const uint8_t*>(std::memchr(g_buffer, 0, g_size + 1)) -
+                               g_buffer);
 }
 
 // Reads a file of the data folder into the buffer at offset and descrambles it there. The
@@ -54,14 +65,12 @@ bool ReadPart(const char* name, int32_t offset, int32_t* size) {
 bool FindEvent(int32_t event) {
   ScriptState& s = CurrentScript;
   const uint8_t* text = g_buffer;
-  s.readPos = g_size;
+  s.readPos = g_end;
   if (!text) return false;
-  for (int32_t i = 0; i < g_size; ++i) {
-    if (text[i] == 0) {
-      s.readPos = i;  // a zero byte ends the text
-      return false;
-    }
-    if (text[i] != '#') continue;
+  for (int32_t i = 0; i < g_end; ++i) {
+    const void* mark = std::memchr(text + i, '#', static_cast<size_t>(g_end - i));
+    if (!mark) return false;
+    i = static_cast<int32_t>(static_cast<const uint8_t*>(mark) - text);
     // A number cut off by the end of the text ends the search.
     for (int32_t k = 1; k <= 4; ++k) {
       if (ScriptByteAt(i + k) == 0) return false;
@@ -108,6 +117,7 @@ void EndScriptEngine() {
   delete[] g_buffer;
   g_buffer = nullptr;
   g_size = 0;
+  g_end = 0;
   CurrentScript.text = nullptr;
   CurrentScript.mode = ScriptIdle;
   SetRestoreHook(RestoreTextBox, nullptr);
@@ -122,8 +132,7 @@ bool LoadScriptFile(const char* name) {
     EmptyText();
     return false;
   }
-  g_size = size;
-  g_buffer[g_size] = 0;
+  SetLoaded(size);
   SetName(name);
   return true;
 }
@@ -135,8 +144,7 @@ bool LoadStageScript(const char* path) {
     EmptyText();
     return false;
   }
-  g_size = head + stage;
-  g_buffer[g_size] = 0;
+  SetLoaded(head + stage);
   SetName(path);
   return true;
 }
@@ -149,8 +157,7 @@ bool LoadScriptBytes(const uint8_t* bytes, size_t size, const char* name) {
   }
   if (size) std::memcpy(g_buffer, bytes, size);
   DescrambleScript(g_buffer, size);
-  g_size = static_cast<int32_t>(size);
-  g_buffer[g_size] = 0;
+  SetLoaded(static_cast<int32_t>(size));
   SetName(name);
   return true;
 }
@@ -160,7 +167,7 @@ void GetScriptName(char out[kScriptNameSize]) { std::memcpy(out, g_name, kScript
 int32_t ScriptTextSize() { return g_size; }
 
 uint8_t ScriptByteAt(int32_t pos) {
-  return g_buffer && pos >= 0 && pos < g_size ? g_buffer[pos] : 0;
+  return g_buffer && pos >= 0 && pos < g_end ? g_buffer[pos] : 0;
 }
 
 int32_t ReadScriptNumber(int32_t pos) {

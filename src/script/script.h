@@ -3,7 +3,8 @@
 // One buffer of kScriptBufferSize bytes holds one script text, zero-terminated: Head.tsc
 // followed by the stage's file, or a single file (the inventory's, the stage select's). Texts
 // are Shift-JIS; an event is "#" and four digits, its commands starting on the next line.
-// Nothing here or in the interpreter reads past the text's terminating zero.
+// The text ends at its first zero byte (the terminator, or a zero a file holds): nothing here or
+// in the interpreter reads past it.
 #pragma once
 
 #include <cstddef>
@@ -78,10 +79,10 @@ void GetScriptName(char out[kScriptNameSize]);
 // Bytes of the loaded text, without the terminator.
 int32_t ScriptTextSize();
 
-// The four characters at pos, each weighted (signed byte - '0') by 1000, 100, 10 and 1; non-digits
-// are read the same way. Bytes past the end of the text read as 0.
+// The four characters at pos, each weighted (signed byte - '0') by 1000, 100, 10 and 1;
+// non-digits are read the same way. Bytes past the end of the text read as 0.
 int32_t ReadScriptNumber(int32_t pos);
-// The byte at pos, or 0 outside the text (its terminator included).
+// The byte at pos, or 0 at and past the end of the text.
 uint8_t ScriptByteAt(int32_t pos);
 
 // Begins an event with the box closed and reset. An event that is not in the text stops the

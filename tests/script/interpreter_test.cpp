@@ -7,7 +7,9 @@
 
 #include <string>
 
+#include "audio/sound.h"
 #include "common/game_state.h"
+#include "platform/audio.h"
 #include "platform/headless/headless.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -405,6 +407,44 @@ TEST_F(InterpreterTest, YesNoPromptIgnoresKeysForSixteenFramesThenAnswers) {
     EXPECT_EQ(Line(0), yes ? "Y" : "N");
     EXPECT_EQ(CurrentScript.boxFlags & BoxOpen, BoxOpen);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The clicks of typed text and numbers, and the prompt's sounds: opening, moving, answering.
+TEST_F(InterpreterTest, TypingAndThePromptPlayTheirSounds) {
+  ASSERT_TRUE(InitSound());
+  BuildAllSoundEffects();
+  auto playing = [](int id) { return PlatSoundBufferPlaying(SoundSlotBuffer(id)); };
+  auto stop_all = [] {
+    for (int id : {1, 2, 5, 18}) PlaySoundEffect(id, SoundStop);
+  };
+  Begin(Event("<MSG<NUM0000<WAI0010a<YNJ0001<END"), 1);
+  Frame();
+  stop_all();
+  Frames(4);
+  EXPECT_EQ(Line(0), "0");
+  EXPECT_TRUE(playing(2));  // the number
+  stop_all();
+  while (Line(0).size() < 2 && CurrentScript.mode != ScriptIdle) {
+    EXPECT_FALSE(playing(2));
+    Frame();
+  }
+  EXPECT_TRUE(playing(2));  // the character
+  stop_all();
+  ASSERT_GE(FramesUntilMode(ScriptYesNo), 0);
+  EXPECT_TRUE(playing(5));
+  stop_all();
+  Frames(16, KeyBitRightArrow);
+  EXPECT_FALSE(playing(1));
+  Frame();
+  Frame(KeyBitRightArrow);
+  EXPECT_TRUE(playing(1));
+  Frame(KeyBitZ);
+  EXPECT_TRUE(playing(18));
+  EndSound();
 }
 
 }  // namespace
