@@ -2,14 +2,31 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "script/flags.h"
+#include "world/map_system.h"
+#include "world/stage.h"
+
+namespace {
+constexpr int kStartStage = 13;
+constexpr int kStartEvent = 200;
+constexpr int kStartX = 10;
+constexpr int kStartY = 8;
+constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
+}  // namespace
 
 // Steps whose subsystems are not in the game yet, in their order: InitPlayer and the selected
-// weapon and item indices; emptying the weapon, item and stage-select lists; clearing map flags
-// 0-100 and the game flags; ChangeStage (13, 200, 10, 8) with its failure message; placing and
-// following the camera; hiding the boss life bar; stopping the ambient loop; clearing the
-// damage numbers; the shared character timer.
+// weapon and item indices (with the play time); emptying the weapon, item and stage-select
+// lists (before the flags); placing the camera on the player and following him; hiding the
+// boss life bar; stopping the ambient loop; clearing the damage numbers; the shared character
+// timer (all after the fade is cleared).
 bool StartNewGame() {
   ActionFrameCounter = 0;
+  for (int i = 0; i < kStagesInTable; ++i) MapFlags[i] = 0;
+  ClearGameFlags();
+  if (!ChangeStage(kStartStage, kStartEvent, kStartX, kStartY)) {
+    ShowStageLoadFailure();
+    return false;
+  }
   ClearFade();
   // The screen starts covered so that the first event fades in.
   SetFadeMask();

@@ -10,25 +10,35 @@
 #include "input/keys.h"
 #include "save/new_game.h"
 #include "screens/escape_screen.h"
+#include "script/flags.h"
+#include "script/interpreter.h"
+#include "script/text_box.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
+#include "world/background.h"
+#include "world/camera.h"
+#include "world/map.h"
+#include "world/map_name.h"
+#include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  InitPlayer, ClearNpcs, clearing the bullets, carets and stars, the weapon and item
-//            lists, the stage-select permits, the map flags, the game flags and the boss life
-//            bar; loading the profile when continue was chosen (until it can be read, a new
-//            game starts).
-//   update:  PlayerAct, the stars, ActNpcs, the bosses, the damage numbers, the background
-//            scroll, ClearPlayerHitFlags, CollidePlayerWithMap, CollidePlayerWithNpcs,
-//            CollidePlayerWithBoss, CollideNpcsWithMap, CollideBossWithMap, bullets against the
-//            map, HitNpcsWithBullets, bullets against the boss, shooting, the bullets, the
-//            carets, UpdateCamera (all before the flash step); AnimatePlayer (after it).
+//   set-up:  InitPlayer, ClearNpcs, clearing the bullets, carets and stars (before the fade is
+//            reset); the weapon and item lists, the stage-select permits and the boss life bar
+//            (with the flags); loading the profile when continue was chosen (until it can be
+//            read, a new game starts).
+//   update:  PlayerAct, the stars, ActNpcs, the bosses, the damage numbers (before the
+//            background scroll); ClearPlayerHitFlags, CollidePlayerWithMap,
+//            CollidePlayerWithNpcs, CollidePlayerWithBoss, CollideNpcsWithMap,
+//            CollideBossWithMap, bullets against the map, HitNpcsWithBullets, bullets against
+//            the boss, shooting, the bullets and the carets (before UpdateCamera);
+//            AnimatePlayer (after the flash step).
 //   credits: the credits' script step, illustration and text lines (before the fade step).
-//   draw:    GetCameraPosition, the background, DrawMapBack, the bosses, DrawNpcs, the bullets,
-//            DrawPlayer, the stars, DrawMapCurrents, DrawMapFront, the front background (before
-//            the flash); the carets, the damage numbers, the boss life bar (before the fade).
-//   after:   the inventory and map keys, weapon switching, the script step, the map name, the
-//            play time and status displays, the credits' drawing, DrawTextBox (before DrawFps).
+//   draw:    the bosses, DrawNpcs, the bullets, DrawPlayer and the stars (between DrawMapBack
+//            and DrawMapCurrents); the carets, the damage numbers and the boss life bar
+//            (between the flash and the fade).
+//   after:   the inventory and map keys and weapon switching (before the script step); the
+//            play time and status displays (after the map name); the credits' drawing (before
+//            DrawTextBox).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -36,9 +46,11 @@ int RunAction() {
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
   InitFade();
   InitFlashColour();
+  ClearMapFlags();
+  ClearGameFlags();
   if (!StartNewGame()) return ModeQuit;
 
-  // The camera's drawing position of the previous frame, for the flash.
+  // The camera's drawing position; the flash uses the previous frame's.
   int32_t view_x = 0;
   int32_t view_y = 0;
   for (;;) {
@@ -54,15 +66,33 @@ int RunAction() {
       }
     }
     if (GameStateFlags & StateWorldUpdate) {
+      MW_PASS(UpdateBackground());
+      MW_PASS(UpdateCamera());
       MW_PASS(UpdateFlash(view_x, view_y));
     }
     MW_PASS(UpdateFade());
 
     MarkFrameDrawStart();
     MW_PASS(FillRect(GameClipRect, fill));
+    MW_PASS(GetCameraPosition(&view_x, &view_y));
+    MW_PASS(DrawBackground(view_x, view_y));
+    MW_PASS(DrawMapBack(view_x, view_y));
+    MW_PASS(DrawMapCurrents(view_x, view_y));
+    MW_PASS(DrawMapFront(view_x, view_y));
+    MW_PASS(DrawBackgroundFront(view_x, view_y));
     MW_PASS(DrawFlash());
     MW_PASS(DrawFade());
 
+    switch (MW_PASS(UpdateScript())) {
+      case 0:
+        return ModeQuit;
+      case 2:
+        return ModeOpening;
+      default:
+        break;
+    }
+    MW_PASS(DrawMapName(false));
+    MW_PASS(DrawTextBox());
     MW_PASS(DrawFps());
     if (!PresentFrame()) return ModeQuit;
     ++ActionFrameCounter;

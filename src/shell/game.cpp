@@ -4,8 +4,11 @@
 #include "audio/sound.h"
 #include "graphics/surface.h"
 #include "platform/window.h"
+#include "script/flags.h"
+#include "script/script.h"
 #include "shell/program.h"
 #include "shell/window_placement.h"
+#include "world/map.h"
 
 int ContinueSelected = 0;
 int CurrentGameMode = ModeQuit;
@@ -75,15 +78,21 @@ bool LoadSharedData() {
 }
 
 // Steps whose subsystems are not in the game yet, in their order: loading the character type
-// table "npc.tbl" (with its message box); InitScriptEngine; clearing the skip flags;
-// allocating the map tile buffer; clearing the credits state. At the end: freeing the map
-// tile buffer, EndScriptEngine, freeing the type table and the credits script.
+// table "npc.tbl" (with its message box) after the activity tone; clearing the credits state
+// after the map buffer. At the end: freeing the type table and the credits script.
 bool RunGame() {
   if (!LoadSharedData()) {
     PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
     return false;
   }
   PlaySoundEffect(ActivityTone, SoundLoop);
+  if (!InitScriptEngine() || !InitWorld()) {
+    EndWorld();
+    EndScriptEngine();
+    PlaySoundEffect(ActivityTone, SoundStop);
+    return false;
+  }
+  ClearSkipFlags();
 
   int mode = ModeOpening;
   while (mode != ModeQuit) {
@@ -94,6 +103,8 @@ bool RunGame() {
   CurrentGameMode = ModeQuit;
 
   PlaySoundEffect(ActivityTone, SoundStop);
+  EndWorld();
+  EndScriptEngine();
   if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
   return true;
 }

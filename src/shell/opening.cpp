@@ -12,28 +12,40 @@
 #include "input/keys.h"
 #include "platform/clock.h"
 #include "screens/escape_screen.h"
+#include "script/interpreter.h"
+#include "script/text_box.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
+#include "world/background.h"
+#include "world/camera.h"
+#include "world/map.h"
+#include "world/map_name.h"
+#include "world/stage.h"
 
 namespace {
 constexpr int kOpeningFrames = 500;
+constexpr int kOpeningStage = 72;
+constexpr int kOpeningEvent = 100;
 constexpr uint32_t kBlackAfterMs = 500;
 }  // namespace
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up: ClearNpcs, clearing the carets, resetting the stars, clearing the boss life bar,
-//           ChangeStage (72, 100, 3, 3), FollowPlayer (16), StopAmbientLoop;
-//   update: ActNpcs, the bosses, the background scroll, ClearPlayerHitFlags,
+//   set-up: ClearNpcs, clearing the carets, resetting the stars, clearing the boss life bar
+//           (before the fade is reset); FollowPlayer (16) after the stage; StopAmbientLoop;
+//   update: ActNpcs and the bosses (before the background scroll); ClearPlayerHitFlags,
 //           CollidePlayerWithMap, CollidePlayerWithNpcs, CollidePlayerWithBoss,
-//           CollideNpcsWithMap, CollideBossWithMap, bullets against the boss, carets,
-//           UpdateCamera (all before the fade step);
-//   draw:   GetCameraPosition, the background, DrawMapBack, the bosses, DrawNpcs,
-//           DrawMapCurrents, DrawMapFront, the front background, carets (before the fade);
-//   after:  the script step, the map name, DrawTextBox (before DrawFps).
+//           CollideNpcsWithMap, CollideBossWithMap, bullets against the boss and the carets
+//           (before UpdateCamera);
+//   draw:   the bosses and DrawNpcs (between DrawMapBack and DrawMapCurrents); the carets
+//           (before the fade).
 int RunOpening() {
   InitFade();
   InitFlashColour();
   ChangeMusic(0);
+  if (!ChangeStage(kOpeningStage, kOpeningEvent, 3, 3)) {
+    ShowStageLoadFailure();
+    return ModeQuit;
+  }
   SetFadeMask();  // the screen starts black; the opening event fades in
   ScreenClipRect.left = 0;
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
@@ -51,11 +63,31 @@ int RunOpening() {
       }
     }
     if (KeyHeld & KeyOk) break;
+    MW_PASS(UpdateBackground());
+    MW_PASS(UpdateCamera());
     MW_PASS(UpdateFade());
 
     MarkFrameDrawStart();
     MW_PASS(FillRect(GameClipRect, 0));
+    int32_t x, y;
+    MW_PASS(GetCameraPosition(&x, &y));
+    MW_PASS(DrawBackground(x, y));
+    MW_PASS(DrawMapBack(x, y));
+    MW_PASS(DrawMapCurrents(x, y));
+    MW_PASS(DrawMapFront(x, y));
+    MW_PASS(DrawBackgroundFront(x, y));
     MW_PASS(DrawFade());
+
+    switch (MW_PASS(UpdateScript())) {
+      case 0:
+        return ModeQuit;
+      case 2:
+        return ModeOpening;
+      default:
+        break;
+    }
+    MW_PASS(DrawMapName(false));
+    MW_PASS(DrawTextBox());
     MW_PASS(DrawFps());
     if (!PresentFrame()) return ModeQuit;
     ++ActionFrameCounter;

@@ -20,8 +20,11 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "save/profile.h"
+#include "script/script.h"
 #include "shell/game.h"
 #include "shell/window_placement.h"
+#include "world/camera.h"
+#include "world/stage.h"
 
 int FullScreen = 0;
 int WindowActive = 0;
@@ -67,6 +70,9 @@ void ResetShellState() {
   CurrentGameMode = ModeQuit;
   Fade = FadeState();
   Flash = FlashState();
+  CurrentStage = 0;
+  GameCamera = Camera();
+  CurrentScript = ScriptState();
   SetProfileSlotDigit('1');
   FullScreen = 0;
   WindowActive = 0;

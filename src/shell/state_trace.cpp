@@ -8,8 +8,11 @@
 #include "graphics/fade.h"
 #include "graphics/flash.h"
 #include "input/keys.h"
+#include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
+#include "world/camera.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -32,6 +35,11 @@ std::string DescribeGameState() {
   Field(&s, "fade_mask", Fade.mask);
   Field(&s, "fade_count", Fade.count);
   Field(&s, "flash", Flash.active);
+  Field(&s, "stage", CurrentStage);
+  Field(&s, "cam_x", GameCamera.x);
+  Field(&s, "cam_y", GameCamera.y);
+  Field(&s, "script", CurrentScript.mode);
+  Field(&s, "read", CurrentScript.readPos);
   Field(&s, "held", KeyHeld);
   Field(&s, "trig", KeyTrigger);
   Field(&s, "rng", RandomState());

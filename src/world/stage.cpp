@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "common/folders.h"
+#include "graphics/flash.h"
 #include "graphics/surface.h"
 #include "npc/entity_file.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "script/script.h"
 #include "world/background.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -173,14 +175,9 @@ bool ChangeStage(int stage, int event, int x, int y) {
   //      orbiting stars.
   //   5. LoadEntityFile: replaces all characters with the entity file's (the file is already
   //      checked below, so a missing or broken one fails the transfer now).
-  //   6. Load the stage script "stage\<map>.tsc" with the common script; a failure fails the
-  //      transfer like the other loads.
-  //  11. StartEvent (event).
   //  13. Remove all bullets, carets and damage numbers (the quakes are stopped here).
   //  14. Set up the boss info.boss.
-  //  15. Stop the screen flash.
   // Step 12 puts the camera on the player, who stands where step 1 put him.
-  (void)event;
 
   // 2-8: every load is tried, even after one has failed.
   ok &= LoadSheet("%s\\Prt%s", "stage", info.tileset, SurfTileset);
@@ -188,17 +185,20 @@ bool ChangeStage(int stage, int event, int x, int y) {
   ok &= Format(path, "%s\\%s.pxa", "stage", info.tileset) && LoadAttributeFile(path);
   ok &= Format(path, "%s\\%s.pxm", "stage", info.map) && LoadMapFile(path);
   ok &= CheckEntityFile(info.map);
+  ok &= Format(path, "%s\\%s.tsc", "stage", info.map) && LoadStageScript(path);
   ok &= InitBackground(info.background, info.backgroundType);
   ok &= LoadSheet("%s\\Npc%s", "Npc", info.npcSheet1, SurfStageNpc1);
   ok &= LoadSheet("%s\\Npc%s", "Npc", info.npcSheet2, SurfStageNpc2);
   if (!ok) return false;
 
   SetMapName(info.name);
+  StartEvent(event);
   // Tile arguments become positions by multiplying by 8192; done unsigned, so a wild argument
   // cannot overflow.
   PlaceCamera(static_cast<int32_t>(static_cast<uint32_t>(x) * 8192u),
               static_cast<int32_t>(static_cast<uint32_t>(y) * 8192u));
   StopQuakes();
+  StopFlash();
   CurrentStage = stage;
   return true;
 }

@@ -8,7 +8,7 @@
 //   x11_probe close NAME                   sends the close request
 //   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
-//   x11_probe sheets DIR                   writes the test sheets start-up loads into DIR/data
+//   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
   }
   if (argc >= 3 && std::strcmp(argv[1], "sheets") == 0) {
     WriteSharedSheets(TestHome::At(argv[2]));
+    WriteModeStages(TestHome::At(argv[2]));
     return 0;
   }
   if (argc < 3) return 2;

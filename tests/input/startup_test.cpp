@@ -20,6 +20,7 @@ namespace {
 // The settings and the few sheets start-up loads.
 void WriteConfig(const TestHome& home, const Settings& s) {
   WriteSharedSheets(home);
+  WriteModeStages(home);
   ASSERT_TRUE(WriteSettings(home.path().c_str(), s));
 }
 

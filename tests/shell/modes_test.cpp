@@ -154,10 +154,26 @@ TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
   });
   RunUntilClosedAt(400);
   ASSERT_GT(recorded_at, 0);
-  const std::vector<std::string> want = {"UpdateKeyTrigger()", "UpdateFlash(view_x, view_y)",
-                                         "UpdateFade()",       "FillRect(GameClipRect, fill)",
-                                         "DrawFlash()",        "DrawFade()",
-                                         "DrawFps()"};
+  const std::vector<std::string> want = {
+      "UpdateKeyTrigger()",
+      "UpdateBackground()",
+      "UpdateCamera()",
+      "UpdateFlash(view_x, view_y)",
+      "UpdateFade()",
+      "FillRect(GameClipRect, fill)",
+      "GetCameraPosition(&view_x, &view_y)",
+      "DrawBackground(view_x, view_y)",
+      "DrawMapBack(view_x, view_y)",
+      "DrawMapCurrents(view_x, view_y)",
+      "DrawMapFront(view_x, view_y)",
+      "DrawBackgroundFront(view_x, view_y)",
+      "DrawFlash()",
+      "DrawFade()",
+      "UpdateScript()",
+      "DrawMapName(false)",
+      "DrawTextBox()",
+      "DrawFps()",
+  };
   std::vector<std::string> got = RecordedFramePasses();
   got.resize(want.size() <= got.size() ? want.size() : got.size());
   EXPECT_EQ(got, want);

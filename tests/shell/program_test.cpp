@@ -41,6 +41,7 @@ TEST_F(ShellTest, DisplayModes) {
   for (const Case& c : cases) {
     TestHome home;
     WriteSharedSheets(home);
+    WriteModeStages(home);
     home.Write("data/Loading.bmp", MakeBmp24(1, 1, {0}));
     Settings s;
     DefaultSettings(&s);

@@ -17,6 +17,7 @@ class ShellTest : public ::testing::Test {
  protected:
   void SetUp() override {
     WriteSharedSheets(home_);
+    WriteModeStages(home_);
     home_.Write("data/Loading.bmp",
                 MakeBmp24(320, 240, Pattern(320, 240, [](int x, int y) -> uint32_t {
                             return (x / 40 + y / 40) % 2 ? 0x00C0A080 : 0x00203040;

@@ -15,6 +15,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "support/bitmaps.h"
+#include "support/game_data.h"
 #include "world/background.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -65,6 +66,9 @@ class StageTest : public WorldTest {
     WriteMap("Moss", 30, 20, std::vector<uint8_t>(600, 2));
     home_.Write("data/stage/Moss.pxe", ReadFixture("Stage.pxe"));
     home_.Write("data/Npc/NpcMoss.bmp", MakeBmp24(4, 4, Pattern(4, 4, Moss)));
+    WriteHeadScript(home_, "#0000\r\n<END\r\n");
+    WriteStageScript(home_, "Cabin1", "#0100\r\n<END\r\n");
+    WriteStageScript(home_, "Moss", "#0100\r\n<END\r\n");
   }
   static uint32_t SlotPixel(int id) { return GetSurface(id)->pixels[0]; }
 };
@@ -225,6 +229,7 @@ TEST_F(StageTest, AnyMissingOrBadFileFailsTheTransfer) {
       {"entities", "stage/Moss.pxe", {}},
       {"entities with a wrong tag", "stage/Moss.pxe", bad_tag},
       {"entities cut short", "stage/Moss.pxe", cut},
+      {"stage script", "stage/Moss.tsc", {}},
       {"background", "BkBlue.bmp", {}},
       {"background that is not a bitmap", "BkBlue.bmp", not_bm},
       {"first character sheet", "Npc/NpcMoss.bmp", {}},

@@ -6,6 +6,7 @@
 #include "graphics/text.h"
 #include "input/keys.h"
 #include "platform/window.h"
+#include "script/script.h"
 #include "world/background.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -58,6 +59,7 @@ void WorldTest::StartDisplay(int kind) {
   }
   CreateTextFont("");
   ASSERT_TRUE(InitWorld());
+  ASSERT_TRUE(InitScriptEngine());
   SetMessagePump(TestPump);
   ResetFramePacing();
   ResetKeys();
@@ -75,6 +77,7 @@ void WorldTest::StartDisplay(int kind) {
 }
 
 void WorldTest::StopDisplay() {
+  EndScriptEngine();
   EndWorld();
   SetMessagePump(nullptr);
   ReleaseTextFont();
