@@ -697,6 +697,7 @@ bool WriteText(Manifest& m, const std::vector<std::string>& w, const std::vector
 bool BuildSheet(const std::string& manifest_path, Sheet* out, std::string* error) {
   std::string text;
   if (!ReadText(manifest_path, &text, error)) return false;
+  *out = Sheet();
   Manifest m{manifest_path, out, {}};
   std::istringstream in(text);
   std::string line;
