@@ -1,21 +1,69 @@
-// mwpicture: compiles a picture or a sheet manifest to a 24-bit BMP.
+// mwpicture: compiles a picture or a sheet manifest to a 24-bit BMP, or a preview PNG.
 //   mwpicture INPUT OUTPUT.bmp [--trailer TEXT]
+//   mwpicture INPUT OUTPUT.png [--zoom N]     a preview, every pixel N x N (default 1)
+//   mwpicture --header LAYOUT.txt OUTPUT.h    the layout's header for the game code
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
 
+#include "picture/layout.h"
 #include "picture/picture.h"
+#include "toolkit/png_io.h"
+
+namespace {
+
+bool EndsWith(const std::string& s, const char* suffix) {
+  size_t n = std::strlen(suffix);
+  return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+}
+
+bool WriteFile(const std::string& path, const void* data, size_t size) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+  if (!out) {
+    std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+int WriteHeader(const std::string& layout_path, const std::string& output) {
+  Layout layout;
+  std::string error;
+  if (!LoadLayout(layout_path, &layout, &error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  size_t slash = layout_path.rfind('/');
+  std::string name = slash == std::string::npos ? layout_path : layout_path.substr(slash + 1);
+  std::string text = GenerateLayoutHeader(layout, name);
+  return WriteFile(output, text.data(), text.size()) ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 4 && std::strcmp(argv[1], "--header") == 0) return WriteHeader(argv[2], argv[3]);
   if (argc < 3) {
-    std::fprintf(stderr, "usage: mwpicture INPUT(.sheet|.png|.txt) OUTPUT.bmp [--trailer TEXT]\n");
+    std::fprintf(stderr,
+                 "usage: mwpicture INPUT(.sheet|.png|.txt) OUTPUT.bmp [--trailer TEXT]\n"
+                 "       mwpicture INPUT OUTPUT.png [--zoom N]\n"
+                 "       mwpicture --header LAYOUT.txt OUTPUT.h\n");
     return 2;
   }
   std::string input = argv[1], output = argv[2], trailer;
+  int zoom = 1;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--trailer") == 0 && i + 1 < argc) {
       trailer = argv[++i];
+    } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
+      zoom = std::atoi(argv[++i]);
+      if (zoom < 1 || zoom > 16) {
+        std::fprintf(stderr, "mwpicture: --zoom takes 1 to 16\n");
+        return 2;
+      }
     } else {
       std::fprintf(stderr, "mwpicture: unknown option %s\n", argv[i]);
       return 2;
@@ -28,7 +76,7 @@ int main(int argc, char** argv) {
   Sheet sheet;
   std::string error;
   bool ok;
-  if (input.size() > 6 && input.compare(input.size() - 6, 6, ".sheet") == 0) {
+  if (EndsWith(input, ".sheet")) {
     ok = BuildSheet(input, &sheet, &error) && CheckFramesHaveArt(sheet, input, &error);
   } else {
     ok = LoadPicture(input, &sheet.image, &error);
@@ -37,12 +85,21 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  std::vector<uint8_t> bmp = EncodeBmp24(sheet.image, trailer);
-  std::ofstream out(output, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bmp.data()), bmp.size());
-  if (!out) {
-    std::fprintf(stderr, "%s: cannot be written\n", output.c_str());
-    return 1;
+  if (EndsWith(output, ".png")) {
+    const Image& img = sheet.image;
+    std::vector<uint32_t> big(static_cast<size_t>(img.width) * zoom * img.height * zoom);
+    for (int y = 0; y < img.height * zoom; ++y) {
+      for (int x = 0; x < img.width * zoom; ++x)
+        big[static_cast<size_t>(y) * img.width * zoom + x] =
+            img.pixels[static_cast<size_t>(y / zoom) * img.width + x / zoom];
+    }
+    if (!WritePng(output, big.data(), img.width * zoom, img.height * zoom, img.width * zoom,
+                  &error)) {
+      std::fprintf(stderr, "%s: %s\n", output.c_str(), error.c_str());
+      return 1;
+    }
+    return 0;
   }
-  return 0;
+  std::vector<uint8_t> bmp = EncodeBmp24(sheet.image, trailer);
+  return WriteFile(output, bmp.data(), bmp.size()) ? 0 : 1;
 }
