@@ -65,4 +65,25 @@ run_mode 1 1 320 260
 with_mute=$ink
 [ "$quit_only" -ge 0 ] || fail "no menu text"
 [ "$with_mute" -gt "$quit_only" ] || fail "the mute marker did not add a menu item"
+
+# And once with the game's own data: start-up reaches the title.
+rm -rf "$work/data" "$work/mute"
+ln -s "$(cd "$build/game/data" && pwd)" "$work/data"
+"$probe" settings "$work" 2 || fail "writing Config.dat"
+"$work/marrowen" &
+pid=$!
+"$probe" wait Marrowen 15000 >/dev/null || fail "real data: no window"
+where=$("$probe" where Marrowen) || fail "real data: window lost"
+wx=${where% *} wy=${where#* }
+xdotool mousemove --sync $((wx + 320)) $((wy + 260)) keydown z
+"$probe" pixel Marrowen 10 30 050505 15000 || fail "real data: the title screen did not appear"
+xdotool keyup z
+echo "real data: the title appeared"
+tries=0
+while kill -0 $pid 2>/dev/null && [ $tries -lt 20 ]; do
+  "$probe" close Marrowen >/dev/null 2>&1
+  tries=$((tries + 1))
+  sleep 0.5
+done
+wait $pid
 echo "PASS"

@@ -1,0 +1,73 @@
+# The stages: tilesets, maps with their entities, scripts, backgrounds and character sheets,
+# compiled into build/game/data/ (stage/, Npc/ and the data folder itself).
+set(MW_STAGES ${CMAKE_CURRENT_SOURCE_DIR}/stages)
+
+# Tilesets: tilesets/NAME.sheet is the picture stage/PrtNAME.bmp, tilesets/NAME.tsx gives the
+# attributes stage/NAME.pxa.
+file(GLOB tileset_sources CONFIGURE_DEPENDS ${MW_STAGES}/tilesets/*.tsx)
+foreach(tsx ${tileset_sources})
+  get_filename_component(name ${tsx} NAME_WE)
+  mw_picture(stages/tilesets/${name}.sheet ${MW_DATA_DIR}/stage/Prt${name}.bmp)
+  add_custom_command(OUTPUT ${MW_DATA_DIR}/stage/${name}.pxa
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MW_DATA_DIR}/stage
+    COMMAND mwmap tileset ${tsx} ${MW_DATA_DIR}/stage/${name}.pxa
+    DEPENDS mwmap ${tsx}
+    COMMENT "Tileset ${name}" VERBATIM)
+  list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/stage/${name}.pxa)
+endforeach()
+
+# Maps: maps/NAME.tmx is stage/NAME.pxm with its entities stage/NAME.pxe.
+file(GLOB map_sources CONFIGURE_DEPENDS ${MW_STAGES}/maps/*.tmx)
+file(GLOB all_tilesets CONFIGURE_DEPENDS ${MW_STAGES}/tilesets/*.tsx)
+foreach(tmx ${map_sources})
+  get_filename_component(name ${tmx} NAME_WE)
+  set(out ${MW_DATA_DIR}/stage/${name})
+  add_custom_command(OUTPUT ${out}.pxm ${out}.pxe
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MW_DATA_DIR}/stage
+    COMMAND mwmap compile ${tmx} ${out}.pxm ${out}.pxe
+    DEPENDS mwmap ${tmx} ${all_tilesets}
+    COMMENT "Map ${name}" VERBATIM)
+  list(APPEND MW_CONTENT_OUTPUTS ${out}.pxm ${out}.pxe)
+endforeach()
+
+# Scripts: scripts/Head.txt is Head.tsc; every other scripts/NAME.txt is the stage script
+# stage/NAME.tsc, checked against the events of Head.txt.
+set(head_source ${MW_STAGES}/scripts/Head.txt)
+add_custom_command(OUTPUT ${MW_DATA_DIR}/Head.tsc
+  COMMAND mwscript compile ${head_source} ${MW_DATA_DIR}/Head.tsc
+  DEPENDS mwscript ${head_source}
+  COMMENT "Script Head" VERBATIM)
+list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/Head.tsc)
+file(GLOB script_sources CONFIGURE_DEPENDS ${MW_STAGES}/scripts/*.txt)
+foreach(src ${script_sources})
+  get_filename_component(name ${src} NAME_WE)
+  if(name STREQUAL "Head")
+    continue()
+  endif()
+  add_custom_command(OUTPUT ${MW_DATA_DIR}/stage/${name}.tsc
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MW_DATA_DIR}/stage
+    COMMAND mwscript compile ${src} ${MW_DATA_DIR}/stage/${name}.tsc --head ${head_source}
+    DEPENDS mwscript ${src} ${head_source}
+    COMMENT "Script ${name}" VERBATIM)
+  list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/stage/${name}.tsc)
+endforeach()
+
+# Backgrounds: backgrounds/NAME.sheet is the picture NAME.bmp in the data folder.
+file(GLOB background_sources CONFIGURE_DEPENDS ${MW_STAGES}/backgrounds/*.sheet)
+foreach(src ${background_sources})
+  get_filename_component(name ${src} NAME_WE)
+  mw_picture(stages/backgrounds/${name}.sheet ${MW_DATA_DIR}/${name}.bmp)
+endforeach()
+
+# Stage character sheets: the stage table names them; each names a manifest in npc/.
+set(MW_STAGE_NPC_SHEETS
+  "0 empty"
+  "Crown empty"
+  "Grave empty"
+)
+foreach(entry ${MW_STAGE_NPC_SHEETS})
+  separate_arguments(parts UNIX_COMMAND "${entry}")
+  list(GET parts 0 sheet)
+  list(GET parts 1 manifest)
+  mw_picture(stages/npc/${manifest}.sheet ${MW_DATA_DIR}/Npc/Npc${sheet}.bmp)
+endforeach()
