@@ -101,18 +101,12 @@ void EndDisplay() {
 
 int Magnification() { return g_display.magnification; }
 
-bool LoadSurfaceFromResource(const char* name, int id) {
-  if (id < 0 || id >= kSurfaceCount || g_display.slots[id].exists) return false;
-  Image img;
-  if (!DecodeResource(name, &img)) return false;
-  int mag = g_display.magnification;
-  Allocate(&g_display.slots[id], img.width * mag, img.height * mag);
-  CopyStretched(img, &g_display.slots[id], mag);
-  SetInfo(id, name, img.width, img.height, OriginResource, false);
-  return true;
-}
+namespace {
 
-bool LoadSurfaceFromFile(const char* name, int id) {
+// Loads a bitmap file for slot `id` with the checks and error-log lines of a file load:
+// (path, 0) trailer, ("surface no", id), ("existing", id) when the slot must be free, (path, 1)
+// bitmap missing or unreadable.
+bool ReadBitmapFile(const char* name, int id, bool slot_must_be_free, Image* img) {
   std::string path = BitmapPath(name);
   if (!CheckImageTrailer(path.c_str())) {
     AppendErrorLog(path.c_str(), 0);
@@ -122,19 +116,47 @@ bool LoadSurfaceFromFile(const char* name, int id) {
     AppendErrorLog("surface no", id);
     return false;
   }
-  if (g_display.slots[id].exists) {
+  if (slot_must_be_free && g_display.slots[id].exists) {
     AppendErrorLog("existing", id);
     return false;
   }
-  Image img;
-  if (!DecodeFile(path, &img)) {
+  if (!DecodeFile(path, img)) {
     AppendErrorLog(path.c_str(), 1);
     return false;
   }
+  return true;
+}
+
+// Fills a new slot with an image, enlarged.
+void Fill(int id, const Image& img, const char* name, int32_t origin) {
   int mag = g_display.magnification;
   Allocate(&g_display.slots[id], img.width * mag, img.height * mag);
   CopyStretched(img, &g_display.slots[id], mag);
-  SetInfo(id, name, img.width, img.height, OriginFile, false);
+  SetInfo(id, name, img.width, img.height, origin, false);
+}
+
+// Draws an image into an existing slot without changing its size.
+void Redraw(int id, const Image& img, const char* name, int32_t origin) {
+  CopyStretched(img, &g_display.slots[id], g_display.magnification);
+  SurfaceInfo& i = g_display.info[id];
+  i.origin = origin;
+  std::snprintf(i.name, sizeof i.name, "%s", name);
+}
+
+}  // namespace
+
+bool LoadSurfaceFromResource(const char* name, int id) {
+  if (id < 0 || id >= kSurfaceCount || g_display.slots[id].exists) return false;
+  Image img;
+  if (!DecodeResource(name, &img)) return false;
+  Fill(id, img, name, OriginResource);
+  return true;
+}
+
+bool LoadSurfaceFromFile(const char* name, int id) {
+  Image img;
+  if (!ReadBitmapFile(name, id, true, &img)) return false;
+  Fill(id, img, name, OriginFile);
   return true;
 }
 
@@ -151,34 +173,16 @@ bool ReloadSurfaceFromResource(const char* name, int id) {
   if (id < 0 || id >= kSurfaceCount || !g_display.slots[id].exists) return false;
   Image img;
   if (!DecodeResource(name, &img)) return false;
-  CopyStretched(img, &g_display.slots[id], g_display.magnification);
-  SurfaceInfo& i = g_display.info[id];
-  i.origin = OriginResource;
-  std::snprintf(i.name, sizeof i.name, "%s", name);
+  Redraw(id, img, name, OriginResource);
   return true;
 }
 
 bool ReloadSurfaceFromFile(const char* name, int id) {
-  std::string path = BitmapPath(name);
-  if (!CheckImageTrailer(path.c_str())) {
-    AppendErrorLog(path.c_str(), 0);
-    return false;
-  }
-  if (id < 0 || id > kSurfaceCount - 1) {
-    AppendErrorLog("surface no", id);
-    return false;
-  }
   Image img;
-  if (!DecodeFile(path, &img)) {
-    AppendErrorLog(path.c_str(), 1);
-    return false;
-  }
+  if (!ReadBitmapFile(name, id, false, &img)) return false;
   // An empty slot has no size to draw into; the load counts as failed.
   if (!g_display.slots[id].exists) return false;
-  CopyStretched(img, &g_display.slots[id], g_display.magnification);
-  SurfaceInfo& i = g_display.info[id];
-  i.origin = OriginFile;
-  std::snprintf(i.name, sizeof i.name, "%s", name);
+  Redraw(id, img, name, OriginFile);
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "script/text_box.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
+#include "shell/screens_common.h"
 #include "world/background.h"
 #include "world/camera.h"
 #include "world/map.h"
@@ -93,11 +94,5 @@ int RunOpening() {
     ++ActionFrameCounter;
   }
 
-  const uint32_t start = PlatTicks();
-  while (PlatTicks() - start < kBlackAfterMs) {
-    FillRect(ScreenClipRect, 0);
-    DrawFps();
-    if (!PresentFrame()) return ModeQuit;
-  }
-  return ModeTitle;
+  return ShowBlackFor(kBlackAfterMs) ? ModeTitle : ModeQuit;
 }

@@ -15,6 +15,7 @@
 #include "save/profile.h"
 #include "screens/escape_screen.h"
 #include "shell/game.h"
+#include "shell/screens_common.h"
 
 namespace {
 
@@ -68,17 +69,6 @@ int RecordClass(int32_t best) {
   return c;
 }
 
-// Black frames for `ms` milliseconds; false when the program must end.
-bool BlackFor(uint32_t ms) {
-  const uint32_t start = PlatTicks();
-  while (PlatTicks() - start < ms) {
-    FillRect(ScreenClipRect, 0);
-    DrawFps();
-    if (!PresentFrame()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 // Passes whose subsystems are not in the game yet: clearing the carets, resetting the stars,
@@ -107,7 +97,7 @@ int RunTitle() {
       UpdateKeyTrigger();
       if (RunSaveSlotScreen() == 1) {
         ChangeMusic(0);
-        if (!BlackFor(kBlackBeforePlayMs)) return ModeQuit;
+        if (!ShowBlackFor(kBlackBeforePlayMs)) return ModeQuit;
         return ModeAction;
       }
       wait = 0;
