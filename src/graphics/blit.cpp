@@ -7,6 +7,8 @@
 
 namespace {
 
+BlitObserver g_observer = nullptr;
+
 bool Inside(const Surface& s, int l, int t, int r, int b) {
   return l >= 0 && t >= 0 && r <= s.width && b <= s.height && r > l && b > t;
 }
@@ -14,6 +16,7 @@ bool Inside(const Surface& s, int l, int t, int r, int b) {
 // The clipping rule every sprite relies on: the source is cut where the destination passes
 // the clip edges, so a sprite half off an edge keeps its visible part where it was.
 void ClippedCopy(const Rect& clip, int x, int y, const Rect& src, int id, bool keyed) {
+  if (g_observer) g_observer(id, src);
   Surface* s = GetSurface(id);
   if (s == nullptr || !s->exists) return;
   Rect r = src;
@@ -52,6 +55,8 @@ void Fill(Surface* s, const Rect& rect, uint32_t colour) {
 }
 
 }  // namespace
+
+void SetBlitObserver(BlitObserver observer) { g_observer = observer; }
 
 void BlitRect(const Rect& clip, int x, int y, const Rect& src, int id) {
   ClippedCopy(clip, x, y, src, id, true);

@@ -19,3 +19,8 @@ void CaptureScreen(int id, const Rect& rect);
 void FillRect(const Rect& rect, uint32_t colour);
 // Fills a rectangle of slot `id`; the slot becomes Generic.
 void FillSurfaceRect(const Rect& rect, uint32_t colour, int id);
+
+// Told of every copy to the back buffer (slot and source rectangle, before clipping), so a test
+// can check that everything the game draws has art. Null (the default) observes nothing.
+using BlitObserver = void (*)(int id, const Rect& src);
+void SetBlitObserver(BlitObserver observer);

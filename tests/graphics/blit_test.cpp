@@ -115,3 +115,27 @@ TEST_P(BlitTest, SurfaceToSurfaceAndCapture) {
 INSTANTIATE_TEST_SUITE_P(Magnification, BlitTest, ::testing::Values(1, 2));
 
 }  // namespace
+
+namespace {
+
+std::vector<std::pair<int, Rect>> g_seen;
+void Observe(int id, const Rect& src) { g_seen.push_back({id, src}); }
+
+TEST(BlitObserverTest, SeesEveryCopyBeforeClipping) {
+  TestHome home;
+  ASSERT_TRUE(InitDisplay(DisplayWindowed1x, 0));
+  ASSERT_TRUE(MakeGenericSurface(32, 32, 5, false));
+  g_seen.clear();
+  SetBlitObserver(Observe);
+  BlitRect(GameClipRect, -8, 0, {0, 0, 16, 16}, 5);          // half off screen
+  BlitRectOpaque(GameClipRect, 400, 0, {16, 0, 32, 16}, 5);  // wholly off screen
+  SetBlitObserver(nullptr);
+  BlitRect(GameClipRect, 0, 0, {0, 0, 8, 8}, 5);
+  ASSERT_EQ(g_seen.size(), 2u);
+  EXPECT_EQ(g_seen[0].first, 5);
+  EXPECT_EQ(g_seen[0].second.right, 16) << "the source as asked, not as clipped";
+  EXPECT_EQ(g_seen[1].second.left, 16);
+  EndDisplay();
+}
+
+}  // namespace
