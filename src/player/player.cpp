@@ -340,6 +340,8 @@ void InitPlayer() {
   p.life = 3;
   p.maxLife = 3;
   p.moveMode = MoveNormal;
+  // A full air meter: with none, a player who starts in water would drown on the first frame.
+  p.air = kFullAir;
 }
 
 void PlayerAct(bool control) {

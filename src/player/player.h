@@ -82,8 +82,8 @@ struct Player {
 
 extern Player GamePlayer;
 
-// Every field 0, then active, facing right, the 5 x 8 pixel half-box, a 16 x 16 sprite and
-// 3 of 3 life. At the start of play and by the new-game and profile-load set-ups.
+// Every field 0, then active, facing right, the 5 x 8 pixel half-box, a 16 x 16 sprite, 3 of 3
+// life and a full air meter. At the start of play and by the new-game and profile-load set-ups.
 void InitPlayer();
 // A fresh process's player: the record and the ambient loop zeroed, nothing played.
 void ResetPlayerState();
