@@ -31,6 +31,18 @@ uint8_t AttributeOf(char c) {
       return 0x60;
     case 'W':
       return 0x61;
+    case '%':
+      return 0x43;
+    case '=':
+      return 0x46;
+    case ':':
+      return 0x03;
+    case ';':
+      return 0x04;
+    case '~':
+      return 0x44;
+    case '&':
+      return 0x64;
     case '^':
       return 0x42;
     case 'v':

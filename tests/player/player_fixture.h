@@ -19,6 +19,8 @@ constexpr int32_t kTile = 8192;  // subpixels to a tile
 // A map row by row, one character per tile:
 //   .  empty            #  solid (0x41)       b  solid, drawn behind (0x05)
 //   w  water (0x02)     f  water, in front (0x60)                 W  solid water (0x61)
+//   %  breakable (0x43) =  solid for the player only (0x46)
+//   :  ;  ~  &  solid for characters only (0x03, 0x04, 0x44, 0x64)
 //   ^  spike (0x42)     v  spike under water (0x62)
 //   0-3  ceiling slopes 0x50-0x53     4-7  floor slopes 0x54-0x57
 //   i j k m  the same ceilings in water (0x70-0x73)   I J K M  the floors in water (0x74-0x77)
