@@ -83,9 +83,9 @@ bool BlackFor(uint32_t ms) {
 }  // namespace
 
 // Passes whose subsystems are not in the game yet: clearing the carets and resetting the stars
-// at set-up (before StopAmbientLoop); reading the best time from the
-// time-record file (it counts as 0, no record); updating and drawing the carets; the play-time
-// display of the best time at (16, 8).
+// at set-up (before StopAmbientLoop); reading the best time from the time-record file (it
+// counts as 0, no record); updating and drawing the carets; the play-time display of the best
+// time at (16, 8).
 int RunTitle() {
   StopAmbientLoop();
   int animation = 0;
