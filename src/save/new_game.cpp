@@ -2,6 +2,7 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "player/player.h"
 #include "script/flags.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -14,12 +15,12 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// Steps whose subsystems are not in the game yet, in their order: InitPlayer and the selected
-// weapon and item indices (with the play time); emptying the weapon, item and stage-select
-// lists (before the flags); placing the camera on the player and following him; hiding the
-// boss life bar; stopping the ambient loop; clearing the damage numbers; the shared character
-// timer (all after the fade is cleared).
+// Steps whose subsystems are not in the game yet, in their order: the selected weapon and item
+// indices (after InitPlayer); emptying the weapon, item and stage-select lists (before the
+// flags); hiding the boss life bar (after following the player); clearing the damage numbers
+// and the shared character timer (after stopping the ambient loop).
 bool StartNewGame() {
+  InitPlayer();
   ActionFrameCounter = 0;
   for (int i = 0; i < kStagesInTable; ++i) MapFlags[i] = 0;
   ClearGameFlags();
@@ -28,7 +29,11 @@ bool StartNewGame() {
     return false;
   }
   ClearFade();
+  PlaceCameraOnPlayer();
+  FollowPlayer(16);
+  StopAmbientLoop();
   // The screen starts covered so that the first event fades in.
   SetFadeMask();
+  FollowPlayer(16);
   return true;
 }

@@ -1,12 +1,14 @@
 #include "script/links.h"
 
-void ResetPlayerHurtTimer() {}
-void ResetPlayerLookUp() {}
-void ClearPlayerInspecting() {}
-bool IsPlayerOnGround() { return true; }
+#include "player/player.h"
+
+void ResetPlayerHurtTimer() { GamePlayer.hurtTimer = 0; }
+void ResetPlayerLookUp() { GamePlayer.lookUp = 0; }
+void ClearPlayerInspecting() { GamePlayer.status &= static_cast<uint8_t>(~StatusInspecting); }
+bool IsPlayerOnGround() { return (GamePlayer.hitFlags & HitFloor) != 0; }
 bool PlayerHasItem(int32_t) { return false; }
 bool PlayerHasWeapon(int32_t) { return false; }
-bool IsPlayerMoveMode(int32_t) { return false; }
+bool IsPlayerMoveMode(int32_t mode) { return GetPlayerMoveMode() == mode; }
 bool IsNpcWithEventPresent(int32_t) { return false; }
 bool IsNpcOfTypePresent(int32_t) { return false; }
 bool IsCurrentStageMapped() { return false; }

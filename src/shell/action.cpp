@@ -7,7 +7,9 @@
 #include "graphics/fps.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
+#include "input/key_mapping.h"
 #include "input/keys.h"
+#include "player/player.h"
 #include "save/new_game.h"
 #include "screens/escape_screen.h"
 #include "script/flags.h"
@@ -22,28 +24,28 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  InitPlayer, ClearNpcs, clearing the bullets, carets and stars (before the fade is
-//            reset); the weapon and item lists, the stage-select permits and the boss life bar
-//            (with the flags); loading the profile when continue was chosen (until it can be
-//            read, a new game starts).
-//   update:  PlayerAct, the stars, ActNpcs, the bosses, the damage numbers (before the
-//            background scroll); ClearPlayerHitFlags, CollidePlayerWithMap,
-//            CollidePlayerWithNpcs, CollidePlayerWithBoss, CollideNpcsWithMap,
-//            CollideBossWithMap, bullets against the map, HitNpcsWithBullets, bullets against
-//            the boss, shooting, the bullets and the carets (before UpdateCamera);
-//            AnimatePlayer (after the flash step).
+//   set-up:  ClearNpcs, clearing the bullets, carets and stars (after InitPlayer, before the
+//            fade is reset); the weapon and item lists, the stage-select permits and the boss
+//            life bar (with the flags); loading the profile when continue was chosen (until it
+//            can be read, a new game starts).
+//   update:  the stars, ActNpcs, the bosses, the damage numbers (after PlayerAct, before the
+//            background scroll); CollidePlayerWithNpcs, CollidePlayerWithBoss,
+//            CollideNpcsWithMap, CollideBossWithMap, bullets against the map,
+//            HitNpcsWithBullets, bullets against the boss, shooting, the bullets and the
+//            carets (after CollidePlayerWithMap, before UpdateCamera).
 //   credits: the credits' script step, illustration and text lines (before the fade step).
-//   draw:    the bosses, DrawNpcs, the bullets, DrawPlayer and the stars (between DrawMapBack
-//            and DrawMapCurrents); the carets, the damage numbers and the boss life bar
+//   draw:    the bosses, DrawNpcs and the bullets (between DrawMapBack and DrawPlayer); the
+//            stars (after DrawPlayer); the carets, the damage numbers and the boss life bar
 //            (between the flash and the fade).
-//   after:   the inventory and map keys and weapon switching (before the script step); the
-//            play time and status displays (after the map name); the credits' drawing (before
-//            DrawTextBox).
+//   after:   the inventory key (before the map key, which it takes precedence over) and
+//            weapon switching (before the script step); the play time and status displays
+//            (after the map name); the credits' drawing (before DrawTextBox).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
   ScreenClipRect.left = 0;
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
+  InitPlayer();
   InitFade();
   InitFlashColour();
   ClearMapFlags();
@@ -66,9 +68,14 @@ int RunAction() {
       }
     }
     if (GameStateFlags & StateWorldUpdate) {
+      const bool control = (GameStateFlags & StatePlayerControl) != 0;
+      MW_PASS(PlayerAct(control));
       MW_PASS(UpdateBackground());
+      MW_PASS(ClearPlayerHitFlags());
+      MW_PASS(CollidePlayerWithMap());
       MW_PASS(UpdateCamera());
       MW_PASS(UpdateFlash(view_x, view_y));
+      MW_PASS(AnimatePlayer(control));
     }
     MW_PASS(UpdateFade());
 
@@ -77,11 +84,27 @@ int RunAction() {
     MW_PASS(GetCameraPosition(&view_x, &view_y));
     MW_PASS(DrawBackground(view_x, view_y));
     MW_PASS(DrawMapBack(view_x, view_y));
+    MW_PASS(DrawPlayer(view_x, view_y));
     MW_PASS(DrawMapCurrents(view_x, view_y));
     MW_PASS(DrawMapFront(view_x, view_y));
     MW_PASS(DrawBackgroundFront(view_x, view_y));
     MW_PASS(DrawFlash());
     MW_PASS(DrawFade());
+
+    // The map screen over a capture of this frame; the inventory key, still absent, comes
+    // first and takes a press of both.
+    if (!(GameStateFlags & StateEventRunning) && !(KeyTrigger & KeyItem) &&
+        (GamePlayer.equipment & EquipMapSystem) && (KeyTrigger & KeyMap)) {
+      MW_PASS(CaptureScreen(SurfScreenCapture, ScreenClipRect));
+      switch (MW_PASS(RunMapSystem(GamePlayer.x, GamePlayer.y))) {
+        case 0:
+          return ModeQuit;
+        case 2:
+          return ModeOpening;
+        default:
+          break;
+      }
+    }
 
     switch (MW_PASS(UpdateScript())) {
       case 0:

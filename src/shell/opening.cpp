@@ -11,6 +11,7 @@
 #include "input/key_mapping.h"
 #include "input/keys.h"
 #include "platform/clock.h"
+#include "player/player.h"
 #include "screens/escape_screen.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
@@ -32,11 +33,10 @@ constexpr uint32_t kBlackAfterMs = 500;
 
 // Passes whose subsystems are not in the game yet, in their places:
 //   set-up: ClearNpcs, clearing the carets, resetting the stars, clearing the boss life bar
-//           (before the fade is reset); FollowPlayer (16) after the stage; StopAmbientLoop;
-//   update: ActNpcs and the bosses (before the background scroll); ClearPlayerHitFlags,
-//           CollidePlayerWithMap, CollidePlayerWithNpcs, CollidePlayerWithBoss,
-//           CollideNpcsWithMap, CollideBossWithMap, bullets against the boss and the carets
-//           (before UpdateCamera);
+//           (before the fade is reset);
+//   update: ActNpcs and the bosses (before the background scroll); CollidePlayerWithNpcs,
+//           CollidePlayerWithBoss, CollideNpcsWithMap, CollideBossWithMap, bullets against
+//           the boss and the carets (after CollidePlayerWithMap, before UpdateCamera);
 //   draw:   the bosses and DrawNpcs (between DrawMapBack and DrawMapCurrents); the carets
 //           (before the fade).
 int RunOpening() {
@@ -47,9 +47,11 @@ int RunOpening() {
     ShowStageLoadFailure();
     return ModeQuit;
   }
+  FollowPlayer(16);
   SetFadeMask();  // the screen starts black; the opening event fades in
   ScreenClipRect.left = 0;
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
+  StopAmbientLoop();
 
   for (int frame = 0; frame < kOpeningFrames; ++frame) {
     MW_PASS(UpdateKeyTrigger());
@@ -64,7 +66,10 @@ int RunOpening() {
       }
     }
     if (KeyHeld & KeyOk) break;
+    // The player is not moved in the opening, only kept out of the walls.
     MW_PASS(UpdateBackground());
+    MW_PASS(ClearPlayerHitFlags());
+    MW_PASS(CollidePlayerWithMap());
     MW_PASS(UpdateCamera());
     MW_PASS(UpdateFade());
 

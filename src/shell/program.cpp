@@ -19,6 +19,7 @@
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "save/profile.h"
 #include "script/script.h"
 #include "shell/game.h"
@@ -73,6 +74,7 @@ void ResetShellState() {
   CurrentStage = 0;
   GameCamera = Camera();
   CurrentScript = ScriptState();
+  ResetPlayerState();
   SetProfileSlotDigit('1');
   FullScreen = 0;
   WindowActive = 0;

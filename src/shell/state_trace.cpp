@@ -8,6 +8,7 @@
 #include "graphics/fade.h"
 #include "graphics/flash.h"
 #include "input/keys.h"
+#include "player/player.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
@@ -42,6 +43,22 @@ std::string DescribeGameState() {
   Field(&s, "read", CurrentScript.readPos);
   Field(&s, "held", KeyHeld);
   Field(&s, "trig", KeyTrigger);
+  const Player& p = GamePlayer;
+  Field(&s, "p_status", p.status);
+  Field(&s, "p_x", p.x);
+  Field(&s, "p_y", p.y);
+  Field(&s, "p_vx", p.vx);
+  Field(&s, "p_vy", p.vy);
+  Field(&s, "p_hit", p.hitFlags);
+  Field(&s, "p_dir", p.direction);
+  Field(&s, "p_look", p.lookUp | p.lookDown << 1);
+  Field(&s, "p_frame", p.animFrame);
+  Field(&s, "p_cam_x", p.cameraX);
+  Field(&s, "p_cam_y", p.cameraY);
+  Field(&s, "p_air", p.air);
+  Field(&s, "p_boost", p.boostMode);
+  Field(&s, "p_fuel", p.boostFuel);
+  Field(&s, "p_mode", p.moveMode);
   Field(&s, "rng", RandomState());
   return s;
 }

@@ -12,6 +12,7 @@
 #include "input/keys.h"
 #include "platform/clock.h"
 #include "platform/resources.h"
+#include "player/player.h"
 #include "save/profile.h"
 #include "screens/escape_screen.h"
 #include "shell/game.h"
@@ -71,11 +72,12 @@ int RecordClass(int32_t best) {
 
 }  // namespace
 
-// Passes whose subsystems are not in the game yet: clearing the carets, resetting the stars,
-// StopAmbientLoop and giving the player EquipTimer at set-up; reading the best time from the
-// time-record file (it counts as 0, no record); updating and drawing the carets; the play-time
-// display of the best time at (16, 8).
+// Passes whose subsystems are not in the game yet: clearing the carets and resetting the stars
+// at set-up (before StopAmbientLoop); reading the best time from the time-record file (it
+// counts as 0, no record); updating and drawing the carets; the play-time display of the best
+// time at (16, 8).
 int RunTitle() {
+  StopAmbientLoop();
   int animation = 0;
   const int32_t best_time = 0;
   const int record_class = RecordClass(best_time);
@@ -86,6 +88,7 @@ int RunTitle() {
   ChangeMusic(kClassSongs[record_class]);
   ScreenClipRect.left = 0;
   GameStateFlags = 0;
+  SetEquipment(EquipTimer, true);  // so the best time can be drawn
   int wait = 0;
 
   for (;;) {

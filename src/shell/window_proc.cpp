@@ -6,6 +6,7 @@
 #include "input/gamepad.h"
 #include "input/keys.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "shell/program.h"
 #include "shell/window_placement.h"
 
@@ -25,6 +26,7 @@ void OnFocusLost() {
   if (WindowActive) {
     WindowActive = 0;
     StopMusic();
+    PauseAmbientLoop();
   }
   PlaySoundEffect(ActivityTone, SoundStop);
 }
@@ -34,6 +36,7 @@ void OnFocusGained() {
     WindowActive = 1;
     StopMusic();
     PlayMusic();
+    ResumeAmbientLoop();
   }
   PlaySoundEffect(ActivityTone, SoundLoop);
 }

@@ -8,6 +8,7 @@
 #include "npc/entity_file.h"
 #include "platform/files.h"
 #include "platform/window.h"
+#include "player/player.h"
 #include "script/script.h"
 #include "world/background.h"
 #include "world/camera.h"
@@ -171,13 +172,15 @@ bool ChangeStage(int stage, int event, int x, int y) {
 
   // Steps of the transfer that belong to subsystems still to come, in their place in the
   // order. Each is added where it is marked, by the issue that builds its subsystem:
-  //   1. SetPlayerPosition (x * 8192, y * 8192), which also stops the player and resets the
-  //      orbiting stars.
   //   5. LoadEntityFile: replaces all characters with the entity file's (the file is already
   //      checked below, so a missing or broken one fails the transfer now).
   //  13. Remove all bullets, carets and damage numbers (the quakes are stopped here).
   //  14. Set up the boss info.boss.
-  // Step 12 puts the camera on the player, who stands where step 1 put him.
+
+  // 1. The player on the tile's centre, stopped. Tile arguments become positions by
+  // multiplying by 8192; done unsigned, so a wild argument cannot overflow.
+  SetPlayerPosition(static_cast<int32_t>(static_cast<uint32_t>(x) * 8192u),
+                    static_cast<int32_t>(static_cast<uint32_t>(y) * 8192u));
 
   // 2-8: every load is tried, even after one has failed.
   ok &= LoadSheet("%s\\Prt%s", "stage", info.tileset, SurfTileset);
@@ -193,10 +196,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
 
   SetMapName(info.name);
   StartEvent(event);
-  // Tile arguments become positions by multiplying by 8192; done unsigned, so a wild argument
-  // cannot overflow.
-  PlaceCamera(static_cast<int32_t>(static_cast<uint32_t>(x) * 8192u),
-              static_cast<int32_t>(static_cast<uint32_t>(y) * 8192u));
+  PlaceCameraOnPlayer();
   StopQuakes();
   StopFlash();
   CurrentStage = stage;

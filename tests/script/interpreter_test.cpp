@@ -11,6 +11,7 @@
 #include "common/game_state.h"
 #include "platform/audio.h"
 #include "platform/headless/headless.h"
+#include "player/player.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "script/text_box.h"
@@ -247,22 +248,61 @@ TEST_F(InterpreterTest, FlagJumpsGoToTheEventOrAdvanceExactlyPastThemselves) {
   }
 }
 
-// Branches on the player, the item and weapon lists, the characters and the stage's map flag
-// are parsed in full: until those exist their conditions are false and reading goes on after
-// them.
+// Branches on the item and weapon lists, the characters and the stage's map flag are parsed in
+// full: until those exist their conditions are false and reading goes on after them.
 TEST_F(InterpreterTest, BranchesOnPartsNotYetBuiltAdvancePastThemselves) {
-  for (const char* command : {"<ITJ0001:0002", "<AMJ0001:0002", "<UNJ0000:0002", "<ECJ0001:0002",
-                              "<NCJ0001:0002", "<MPJ0002"}) {
+  for (const char* command :
+       {"<ITJ0001:0002", "<AMJ0001:0002", "<ECJ0001:0002", "<NCJ0001:0002", "<MPJ0002"}) {
     Begin(Event(std::string(command) + "A<END\r\n#0002\r\nB<END"), 1);
     Frame();
     EXPECT_EQ(Line(0), "A") << command;
   }
-  // <WAS waits for the player to land; with no player that is at once.
+}
+
+// The commands that reach into the player: <UNJ branches on his movement mode, <WAS waits
+// until he stands on the ground, <KEY and <PRI end his blinking (and <KEY his looking up),
+// <END ends his inspecting.
+TEST_F(InterpreterTest, CommandsOnThePlayer) {
+  for (int32_t mode : {MoveNormal, MoveFree}) {
+    InitPlayer();
+    SetPlayerMoveMode(mode);
+    Begin(Event("<UNJ0001:0002A<END\r\n#0002\r\nB<END"), 1);
+    Frame();
+    EXPECT_EQ(Line(0), mode == MoveFree ? "B" : "A") << mode;
+  }
+
+  InitPlayer();
   Begin(Event("<WASA<END"), 1);
   Frame();
-  EXPECT_EQ(CurrentScript.mode, ScriptWaitLanding);
+  Frame();
+  Frame();
+  EXPECT_EQ(CurrentScript.mode, ScriptWaitLanding) << "in the air";
+  GamePlayer.hitFlags = HitFloor;
   Frame();
   EXPECT_EQ(CurrentScript.mode, ScriptReading);
+
+  InitPlayer();
+  GamePlayer.lookUp = 1;
+  GamePlayer.hurtTimer = 50;
+  GamePlayer.status |= StatusInspecting;
+  Begin(Event("<KEY<NOD<END"), 1);
+  Frame();
+  ASSERT_EQ(CurrentScript.mode, ScriptWaitKey);
+  EXPECT_EQ(GamePlayer.lookUp, 0);
+  EXPECT_EQ(GamePlayer.hurtTimer, 0);
+  EXPECT_TRUE(GamePlayer.status & StatusInspecting) << "only <END ends the inspecting";
+  Frame(kOk);
+  EXPECT_GE(FramesUntilMode(ScriptIdle, 10), 0);
+  EXPECT_FALSE(GamePlayer.status & StatusInspecting);
+
+  GamePlayer.hurtTimer = 50;
+  GamePlayer.lookUp = 1;
+  Begin(Event("<PRI<NOD<END"), 1);
+  EXPECT_EQ(GamePlayer.hurtTimer, 0) << "starting an event ends the blinking too";
+  GamePlayer.hurtTimer = 50;
+  Frame();
+  EXPECT_EQ(GamePlayer.hurtTimer, 0);
+  EXPECT_EQ(GamePlayer.lookUp, 1) << "<PRI leaves the look alone";
 }
 
 // A jump to an event that is not there stops the script cleanly.
