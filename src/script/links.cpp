@@ -1,6 +1,9 @@
 #include "script/links.h"
 
+#include "graphics/fade.h"
 #include "player/player.h"
+#include "world/map_system.h"
+#include "world/stage.h"
 
 void ResetPlayerHurtTimer() { GamePlayer.hurtTimer = 0; }
 void ResetPlayerLookUp() { GamePlayer.lookUp = 0; }
@@ -11,5 +14,7 @@ bool PlayerHasWeapon(int32_t) { return false; }
 bool IsPlayerMoveMode(int32_t mode) { return GetPlayerMoveMode() == mode; }
 bool IsNpcWithEventPresent(int32_t) { return false; }
 bool IsNpcOfTypePresent(int32_t) { return false; }
-bool IsCurrentStageMapped() { return false; }
-bool IsScreenFadeRunning() { return false; }
+bool IsCurrentStageMapped() {
+  return CurrentStage >= 0 && CurrentStage < kMapFlagCount && MapFlags[CurrentStage] != 0;
+}
+bool IsScreenFadeRunning() { return IsFading(); }

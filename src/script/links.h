@@ -25,7 +25,7 @@ bool IsPlayerMoveMode(int32_t mode);
 bool IsNpcWithEventPresent(int32_t event);
 // <NCJ: NpcOfTypeExists (type). False yet.
 bool IsNpcOfTypePresent(int32_t type);
-// <MPJ: MapFlags [CurrentStage] is set. False yet.
+// <MPJ: MapFlags [CurrentStage] is set.
 bool IsCurrentStageMapped();
-// Mode 5 (<FAI, <FAO): a screen fade is running. False yet.
+// Mode 5 (<FAI, <FAO): a screen fade is running.
 bool IsScreenFadeRunning();
