@@ -9,8 +9,10 @@
 #include "platform/window.h"
 #include "script/command_table.h"
 #include "script/flags.h"
+#include "script/game_commands.h"
 #include "script/links.h"
 #include "script/script.h"
+#include "script/script_read.h"
 #include "script/text_box.h"
 
 namespace {
@@ -29,8 +31,6 @@ constexpr int32_t kTextGate = 4;     // frames per typed character
 // "不明のコード:<%c%c%c" and "エラー" in Shift-JIS.
 constexpr char kUnknownCommandFormat[] = "\x95\x73\x96\xbe\x82\xcc\x83\x52\x81\x5b\x83\x68:<%c%c%c";
 constexpr char kErrorCaption[] = "\x83\x47\x83\x89\x81\x5b";
-
-enum ReadResult : int { ReadQuit = 0, ReadGoOn = 1, ReadRestart = 2, ReadStop = 3 };
 
 int g_steps_last_frame = 0;
 int g_jumps = 0;
@@ -194,9 +194,11 @@ int RunCommand(const ScriptCommand& command) {
       break;
     case CmdEscape:
       return ReadRestart;
-    default:
-      // The commands that act on the rest of the game are not here yet.
-      return ReportUnknownCommand(at);
+    default: {
+      bool handled = false;
+      const int result = RunGameCommand(command.id, arg, at, next, &handled);
+      return handled ? result : ReportUnknownCommand(at);
+    }
   }
   s.readPos = next;
   return ReadGoOn;
@@ -275,6 +277,8 @@ void StepYesNo() {
 }
 
 }  // namespace
+
+void CountScriptJump() { ++g_jumps; }
 
 int UpdateScript() {
   ScriptState& s = CurrentScript;

@@ -329,7 +329,7 @@ TEST_F(InterpreterTest, EscapeRestartsTheGame) {
 // An unknown command, and for now every command that acts on the rest of the game, ends the
 // program after a message box naming it.
 TEST_F(InterpreterTest, UnknownCommandsEndTheProgramNamingTheCommand) {
-  for (const char* command : {"QQQ", "TRA", "FAI", "SOU", "CMU", "XX1", "end", "ES"}) {
+  for (const char* command : {"QQQ", "ZZZ", "end", "ES"}) {
     HeadlessReset(home_.path());
     Begin(Event(std::string("<FL+0001<") + command + "0001:0002:0003:0004<FL+0002"), 1);
     ClearGameFlags();
