@@ -59,11 +59,13 @@ foreach(src ${background_sources})
   mw_picture(stages/backgrounds/${name}.sheet ${MW_DATA_DIR}/${name}.bmp)
 endforeach()
 
-# Stage character sheets: the stage table names them; each names a manifest in npc/.
+# Stage character sheets: the stage table names them; each names a manifest in npc/. Every
+# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives.
 set(MW_STAGE_NPC_SHEETS
-  "0 empty"
-  "Crown empty"
-  "Grave empty"
+  "0 stage"
+  "Crown stage"
+  "Folk stage"
+  "Grave stage"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")
