@@ -28,10 +28,13 @@ constexpr Rect kBottomTextRect = {52, 184, 268, 232};
 
 void SetName(const char* name) { std::snprintf(g_name, sizeof g_name, "%s", name); }
 
+// A failed load leaves no text, so nothing can be read from where the old one stood.
 void EmptyText() {
   g_size = 0;
   g_end = 0;
   if (g_buffer) g_buffer[0] = 0;
+  CurrentScript.readPos = 0;
+  CurrentScript.mode = ScriptIdle;
 }
 
 // After a load: the text is g_size bytes and the terminator. A zero byte inside it (a file may

@@ -80,8 +80,12 @@ TEST_F(ScriptFileTest, LoadsOneFileAlone) {
 TEST_F(ScriptFileTest, AMissingFileFailsAndLeavesNoText) {
   home_.Write("data/Head.tsc", ReadFixture("Head.tsc"));
   ASSERT_TRUE(LoadScriptFile("Head.tsc"));
+  ASSERT_TRUE(StartEvent(16));
+  ASSERT_GT(CurrentScript.readPos, 0);
   EXPECT_FALSE(LoadStageScript("Stage\\Missing.tsc"));
   EXPECT_EQ(ScriptTextSize(), 0);
+  EXPECT_EQ(CurrentScript.readPos, 0) << "nothing is left to read where the old text stood";
+  EXPECT_EQ(CurrentScript.mode, ScriptIdle);
   EXPECT_FALSE(StartEvent(16));
   EXPECT_FALSE(LoadScriptFile("Missing.tsc"));
 
