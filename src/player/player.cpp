@@ -1,24 +1,4 @@
 // The player record, its movement and the operations other parts use.
-//
-// Calls into subsystems that are not in the game yet, each to be made in its place once its
-// subsystem exists (this is the one list of them for the player's files):
-//   PlayerAct, when hurtTimer has run out with pendingExpNumber set:
-//       ShowDamageNumber (x, y, pendingExpNumber) before it is zeroed.
-//   Normal movement, thrust step: the booster exhaust carets (SpawnCaret type 7) where sound 113
-//       plays, at the points named there.
-//   Normal movement, water entry: SpawnNpc (73, x + r1 * 0x200, y, vx + r3, r2 - vy / 2 (or r2
-//       alone for a sideways entry), droplet direction, no parent, from slot 0) for each of the
-//       eight droplets; the random numbers are already drawn in their order.
-//   Normal movement, on HitSpike: DamagePlayer (10).
-//   Free flight, bumping at speed: SpawnCaret (x, y -/+ hitBox top/bottom, 13, 5).
-//   Air meter, drowning: SpawnCaret (x, y, 8, 0 facing left / 2 facing right).
-//   SetPlayerPosition: resetting the orbiting stars to the new position.
-//   SetPlayerFacing, codes 10 and up: the search of the 512 character slots for the first whose
-//       eventId equals the code (until the characters exist no slot carries it, so the call
-//       changes nothing, as it does when none matches).
-//   DrawPlayer: the selected weapon's type from the weapon list (HeldWeaponType in
-//       player_draw.cpp stands at 0, no weapon, until the list exists).
-//   CollidePlayerWithMap, head bump: two SpawnCaret (x, y - top, 13, 0) where sound 3 plays.
 #include "player/player.h"
 
 #include "audio/sound.h"
@@ -26,7 +6,12 @@
 #include "common/random.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/npc.h"
+#include "player/contact.h"
 #include "player/player_sounds.h"
+#include "projectiles/caret.h"
+#include "projectiles/damage_number.h"
+#include "projectiles/stars.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "world/camera.h"
@@ -60,6 +45,8 @@ constexpr int32_t kDrownSavedFlag = 4000;  // set: drowning runs event 1100 inst
 constexpr int32_t kDrownSavedEvent = 1100;
 constexpr int32_t kDrownEvent = 41;
 constexpr int kSplashDroplets = 8;
+constexpr int32_t kWaterDropType = 73;
+constexpr int32_t kSpikeDamage = 10;
 
 bool FacingLeft(const Player& p) { return p.direction == DirLeft; }
 bool Held(KeyBits mask) { return (KeyHeld & mask) != 0; }
@@ -91,6 +78,7 @@ void RunAirMeter(Player& p) {
         StartEvent(kDrownSavedEvent);
       } else {
         StartEvent(kDrownEvent);
+        SpawnCaret(p.x, p.y, CaretDrowned, FacingLeft(p) ? DirLeft : DirRight);
         p.status &= static_cast<uint8_t>(~StatusActive);
       }
     }
@@ -135,6 +123,12 @@ void StartBoost(Player& p) {
   }
 }
 
+// The booster's exhaust: a caret blown the way given and the thrust sound.
+void Exhaust(int32_t x, int32_t y, int32_t direction) {
+  SpawnCaret(x, y, CaretExhaust, direction);
+  PlaySoundEffect(SoundBoosterExhaust, SoundPlayOnce);
+}
+
 // Step 9 of normal movement: the first case that applies.
 void ApplyThrustOrGravity(Player& p, const Physics& k, bool control, bool jump_new) {
   const bool directional = (p.equipment & EquipDirectionalBooster) != 0;
@@ -142,17 +136,23 @@ void ApplyThrustOrGravity(Player& p, const Physics& k, bool control, bool jump_n
   if (directional && p.boostMode == 1) {
     if (p.hitFlags & (HitLeftWall | HitRightWall)) p.vy = -0x100;
     p.vx += FacingLeft(p) ? -0x20 : 0x20;
-    if (exhaust) PlaySoundEffect(SoundBoosterExhaust, SoundPlayOnce);
+    if (exhaust) {
+      if (FacingLeft(p)) {
+        Exhaust(p.x + 0x400, p.y + 0x400, DirRight);
+      } else {
+        Exhaust(p.x - 0x400, p.y + 0x400, DirLeft);
+      }
+    }
   } else if (directional && p.boostMode == 2) {
     p.vy -= 0x20;
-    if (exhaust) PlaySoundEffect(SoundBoosterExhaust, SoundPlayOnce);
+    if (exhaust) Exhaust(p.x, p.y + 0xC00, DirDown);
   } else if (directional && p.boostMode == 3) {
-    if (exhaust) PlaySoundEffect(SoundBoosterExhaust, SoundPlayOnce);
+    if (exhaust) Exhaust(p.x, p.y - 0xC00, DirUp);
   } else if (p.hitFlags & HitCurrentUp) {
     p.vy += k.gravity;
   } else if ((p.equipment & EquipHoverBooster) && p.boostMode != 0 && p.vy > -0x400) {
     p.vy -= 0x20;
-    if (p.boostFuel % 3 == 0) PlaySoundEffect(SoundBoosterExhaust, SoundPlayOnce);
+    if (p.boostFuel % 3 == 0) Exhaust(p.x, p.y + p.hitBox.bottom / 2, DirDown);
     if (p.hitFlags & HitCeiling) p.vy = 0x200;
   } else if (p.vy < 0 && control && Held(KeyJump)) {
     p.vy += k.risingGravity;
@@ -171,13 +171,16 @@ void SnapToSlope(Player& p) {
   if ((h & HitFloor) && (h & NearSlope55) && (h & NearSlope56)) p.vy = 0x400;
 }
 
-// The eight droplets' random numbers, drawn in their order whether or not the droplets can be
-// made yet (see the list above), then the splash sound.
-void Splash() {
+// Eight droplets thrown up round the player (the random numbers drawn in this order for each),
+// then the splash sound. Falling in, a droplet also gets half the fall's speed upwards.
+void Splash(const Player& p, bool falling) {
+  const int32_t direction = (p.hitFlags & HitSpikeWater) ? DirRight : DirLeft;
   for (int i = 0; i < kSplashDroplets; ++i) {
-    RandomRange(-8, 8);          // r1: pixels beside the player
-    RandomRange(-0x200, 0x80);   // r2: vertical speed
-    RandomRange(-0x200, 0x200);  // r3: added to the player's vx
+    const int32_t r1 = RandomRange(-8, 8);          // pixels beside the player
+    const int32_t r2 = RandomRange(-0x200, 0x80);   // vertical speed
+    const int32_t r3 = RandomRange(-0x200, 0x200);  // added to the player's vx
+    SpawnNpc(kWaterDropType, p.x + r1 * 0x200, p.y, p.vx + r3, falling ? r2 - p.vy / 2 : r2,
+             direction, nullptr, 0);
   }
   PlaySoundEffect(SoundSplash, SoundPlayOnce);
 }
@@ -189,7 +192,11 @@ void UpdateSplash(Player& p) {
   }
   if (p.splashDone) return;
   // Falling in, or running in fast enough; either way the entry counts as handled.
-  if ((!(p.hitFlags & HitFloor) && p.vy > 0x200) || p.vx > 0x200 || p.vx < -0x200) Splash();
+  if (!(p.hitFlags & HitFloor) && p.vy > 0x200) {
+    Splash(p, true);
+  } else if (p.vx > 0x200 || p.vx < -0x200) {
+    Splash(p, false);
+  }
   p.splashDone = 1;
 }
 
@@ -278,6 +285,7 @@ void MoveNormally(Player& p, bool control) {
   p.vy = Clamp(p.vy, cap);
 
   UpdateSplash(p);
+  if (p.hitFlags & HitSpike) DamagePlayer(kSpikeDamage);
   UpdateLookAhead(p, control);
   p.cameraX = p.x + p.lookOffsetX;
   p.cameraY = p.y + p.lookOffsetY;
@@ -312,6 +320,13 @@ void MoveFreely(Player& p, bool control) {
     // Without control the band of rest is lopsided: -0x40 to 0x80.
     p.vx = Ease(p.vx, -0x40);
     p.vy = Ease(p.vy, -0x40);
+  }
+  // Bumping into the ceiling or the floor at speed raises bubbles of dust.
+  if (p.vy < -0x200 && (p.hitFlags & HitCeiling)) {
+    SpawnCaret(p.x, p.y - p.hitBox.top, CaretDust, 5);
+  }
+  if (p.vy > 0x200 && (p.hitFlags & HitFloor)) {
+    SpawnCaret(p.x, p.y + p.hitBox.bottom, CaretDust, 5);
   }
   p.vx = Clamp(p.vx, 0x400);
   p.vy = Clamp(p.vy, 0x400);
@@ -351,6 +366,7 @@ void PlayerAct(bool control) {
   if (p.hurtTimer > 0) {
     --p.hurtTimer;
   } else if (p.pendingExpNumber != 0) {
+    ShowDamageNumber(&p.x, &p.y, p.pendingExpNumber);
     p.pendingExpNumber = 0;
   }
   if (p.moveMode == MoveNormal) {
@@ -380,6 +396,7 @@ void SetPlayerPosition(int32_t x, int32_t y) {
   p.vx = 0;
   p.vy = 0;
   p.status &= static_cast<uint8_t>(~StatusInspecting);
+  ResetStars();
 }
 
 void StopPlayerX() { GamePlayer.vx = 0; }
@@ -396,8 +413,14 @@ void SetPlayerFacing(int32_t code) {
     return;
   }
   p.status &= static_cast<uint8_t>(~StatusInspecting);
-  if (c >= 10) return;  // no character carries the event (see the list above)
-  p.direction = c;
+  if (c >= 10) {
+    // Face the first slot, in use or not, that carries the event; none: nothing more changes.
+    const Npc* n = FindNpcSlotByEvent(c);
+    if (n == nullptr) return;
+    p.direction = n->x < p.x ? DirLeft : DirRight;
+  } else {
+    p.direction = c;
+  }
   p.vx = 0;
   AnimatePlayer(false);
 }

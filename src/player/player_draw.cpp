@@ -1,6 +1,5 @@
 // The player's sprite: the animation frame, the body from the MyChar sheet, the held weapon from
-// the Arms sheet and the air bubble from the Caret sheet. The calls still to make are listed in
-// player.cpp.
+// the Arms sheet and the air bubble from the Caret sheet.
 #include "audio/sound.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
@@ -8,6 +7,7 @@
 #include "input/keys.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
+#include "player/weapons.h"
 
 namespace {
 
@@ -26,8 +26,8 @@ constexpr int32_t kArmsRowHeight = 96;
 constexpr Rect kBubbleA = {56, 96, 80, 120};
 constexpr Rect kBubbleB = {80, 96, 104, 120};
 
-// The selected weapon's type; 0 (no weapon) until the weapon list exists.
-int32_t HeldWeaponType() { return 0; }
+// The selected weapon's type; 0 (nothing held) when the slot is empty.
+int32_t HeldWeaponType() { return SelectedWeaponType(); }
 
 bool FacingLeft(const Player& p) { return p.direction == DirLeft; }
 

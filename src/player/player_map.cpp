@@ -1,11 +1,11 @@
 // The player against the map: solid blocks, the eight slopes, water, spikes and currents.
-// Spikes and currents are only reported here; the next PlayerAct acts on them. The calls still
-// to make (the head-bump carets) are listed in player.cpp.
+// Spikes and currents are only reported here; the next PlayerAct acts on them.
 #include "audio/sound.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
+#include "projectiles/caret.h"
 #include "world/background.h"
 #include "world/map.h"
 
@@ -19,8 +19,13 @@ struct TileEdges {
   int32_t T(int32_t n) const { return (16 * j + n) * kSubpixelsPerPixel; }
 };
 
+// A bump at speed: the sound and two puffs of dust at the top of the head.
 void BumpHead(const Player& p) {
-  if (!(p.status & StatusHidden) && p.vy < -0x200) PlaySoundEffect(SoundHeadBump, SoundPlayOnce);
+  if (!(p.status & StatusHidden) && p.vy < -0x200) {
+    PlaySoundEffect(SoundHeadBump, SoundPlayOnce);
+    SpawnCaret(p.x, p.y - p.hitBox.top, CaretDust, DirLeft);
+    SpawnCaret(p.x, p.y - p.hitBox.top, CaretDust, DirLeft);
+  }
 }
 
 void Land(Player& p) {

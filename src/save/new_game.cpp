@@ -2,7 +2,10 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "npc/routines.h"
 #include "player/player.h"
+#include "player/weapons.h"
+#include "projectiles/damage_number.h"
 #include "script/flags.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -15,13 +18,14 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// Steps whose subsystems are not in the game yet, in their order: the selected weapon and item
-// indices (after InitPlayer); emptying the weapon, item and stage-select lists (before the
-// flags); hiding the boss life bar (after following the player); clearing the damage numbers
-// and the shared character timer (after stopping the ambient loop).
+// Steps whose subsystems are not in the game yet, in their order: the selected item index
+// (after the weapon's); emptying the item and stage-select lists (after the weapons); hiding
+// the boss life bar (after following the player).
 bool StartNewGame() {
   InitPlayer();
+  SelectedWeapon = 0;
   ActionFrameCounter = 0;
+  ClearWeapons();
   for (int i = 0; i < kStagesInTable; ++i) MapFlags[i] = 0;
   ClearGameFlags();
   if (!ChangeStage(kStartStage, kStartEvent, kStartX, kStartY)) {
@@ -32,6 +36,8 @@ bool StartNewGame() {
   PlaceCameraOnPlayer();
   FollowPlayer(16);
   StopAmbientLoop();
+  ClearDamageNumbers();
+  CompanionTargetPoint.timer = 0;
   // The screen starts covered so that the first event fades in.
   SetFadeMask();
   FollowPlayer(16);

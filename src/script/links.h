@@ -1,8 +1,8 @@
-// What the script engine asks of other subsystems: the player's part is answered by the
-// player; the rest (the weapon and item lists, the characters, the stage's map flag, the screen
-// fade) are subsystems not built yet. Each of those answers as if its subsystem had nothing to
-// report, and its body becomes a call into the subsystem when it exists. Commands that depend
-// on them are parsed and advance as usual, so scripts that use them run through.
+// What the script engine asks of other subsystems: the player, the weapon list, the characters,
+// the stage's map flag and the screen fade answer for themselves; the item list is not built
+// yet and answers as if it had nothing to report, until its body becomes a call into it.
+// Commands that depend on it are parsed and advance as usual, so scripts that use them run
+// through.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +17,13 @@ void ClearPlayerInspecting();
 bool IsPlayerOnGround();
 // <ITJ: HasItem (item). False yet.
 bool PlayerHasItem(int32_t item);
-// <AMJ: the weapon list holds the weapon. False yet.
+// <AMJ: the weapon list holds the weapon.
 bool PlayerHasWeapon(int32_t weapon);
 // <UNJ: GetPlayerMoveMode () equals mode.
 bool IsPlayerMoveMode(int32_t mode);
-// <ECJ: NpcWithEventExists (event). False yet.
+// <ECJ: NpcWithEventExists (event).
 bool IsNpcWithEventPresent(int32_t event);
-// <NCJ: NpcOfTypeExists (type). False yet.
+// <NCJ: NpcOfTypeExists (type).
 bool IsNpcOfTypePresent(int32_t type);
 // <MPJ: MapFlags [CurrentStage] is set.
 bool IsCurrentStageMapped();

@@ -9,7 +9,13 @@
 #include "graphics/surface.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/npc.h"
+#include "player/contact.h"
 #include "player/player.h"
+#include "player/weapons.h"
+#include "projectiles/caret.h"
+#include "projectiles/damage_number.h"
+#include "projectiles/stars.h"
 #include "save/new_game.h"
 #include "screens/escape_screen.h"
 #include "script/flags.h"
@@ -24,19 +30,15 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  ClearNpcs, clearing the bullets, carets and stars (after InitPlayer, before the
-//            fade is reset); the weapon and item lists, the stage-select permits and the boss
-//            life bar (with the flags); loading the profile when continue was chosen (until it
-//            can be read, a new game starts).
-//   update:  the stars, ActNpcs, the bosses, the damage numbers (after PlayerAct, before the
-//            background scroll); CollidePlayerWithNpcs, CollidePlayerWithBoss,
-//            CollideNpcsWithMap, CollideBossWithMap, bullets against the map,
-//            HitNpcsWithBullets, bullets against the boss, shooting, the bullets and the
-//            carets (after CollidePlayerWithMap, before UpdateCamera).
+//   set-up:  clearing the bullets (after ClearNpcs); the item list, the stage-select permits
+//            and the boss life bar (with the weapons and flags); loading the profile when
+//            continue was chosen (until it can be read, a new game starts).
+//   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
+//            against the boss, shooting and the bullets (after CollideBossWithMap, before
+//            ActCarets).
 //   credits: the credits' script step, illustration and text lines (before the fade step).
-//   draw:    the bosses, DrawNpcs and the bullets (between DrawMapBack and DrawPlayer); the
-//            stars (after DrawPlayer); the carets, the damage numbers and the boss life bar
-//            (between the flash and the fade).
+//   draw:    the bosses (before DrawNpcs) and the bullets (after it); the boss life bar (after
+//            the damage numbers).
 //   after:   the inventory key (before the map key, which it takes precedence over) and
 //            weapon switching (before the script step); the play time and status displays
 //            (after the map name); the credits' drawing (before DrawTextBox).
@@ -46,8 +48,12 @@ int RunAction() {
   ScreenClipRect.left = 0;
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
   InitPlayer();
+  ClearNpcs();
+  ClearCarets();
+  ResetStars();
   InitFade();
   InitFlashColour();
+  ClearWeapons();
   ClearMapFlags();
   ClearGameFlags();
   if (!StartNewGame()) return ModeQuit;
@@ -70,9 +76,17 @@ int RunAction() {
     if (GameStateFlags & StateWorldUpdate) {
       const bool control = (GameStateFlags & StatePlayerControl) != 0;
       MW_PASS(PlayerAct(control));
+      MW_PASS(ActStars());
+      MW_PASS(ActNpcs());
+      MW_PASS(ActDamageNumbers());
       MW_PASS(UpdateBackground());
       MW_PASS(ClearPlayerHitFlags());
       MW_PASS(CollidePlayerWithMap());
+      MW_PASS(CollidePlayerWithNpcs());
+      MW_PASS(CollidePlayerWithBoss());
+      MW_PASS(CollideNpcsWithMap());
+      MW_PASS(CollideBossWithMap());
+      MW_PASS(ActCarets());
       MW_PASS(UpdateCamera());
       MW_PASS(UpdateFlash(view_x, view_y));
       MW_PASS(AnimatePlayer(control));
@@ -84,11 +98,15 @@ int RunAction() {
     MW_PASS(GetCameraPosition(&view_x, &view_y));
     MW_PASS(DrawBackground(view_x, view_y));
     MW_PASS(DrawMapBack(view_x, view_y));
+    MW_PASS(DrawNpcs(view_x, view_y));
     MW_PASS(DrawPlayer(view_x, view_y));
+    MW_PASS(DrawStars(view_x, view_y));
     MW_PASS(DrawMapCurrents(view_x, view_y));
     MW_PASS(DrawMapFront(view_x, view_y));
     MW_PASS(DrawBackgroundFront(view_x, view_y));
     MW_PASS(DrawFlash());
+    MW_PASS(DrawCarets(view_x, view_y));
+    MW_PASS(DrawDamageNumbers(view_x, view_y));
     MW_PASS(DrawFade());
 
     // The map screen over a capture of this frame; the inventory key, still absent, comes

@@ -1,8 +1,12 @@
 // RunGame and the shared data every mode draws from.
 #include "shell/game.h"
 
+#include <string>
+
 #include "audio/sound.h"
+#include "common/folders.h"
 #include "graphics/surface.h"
+#include "npc/npc_table.h"
 #include "platform/window.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -20,6 +24,9 @@ constexpr char kSharedDataFailed[] =
     "\x94\xC4\x97\x70\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA"
     "\x93\xC7\x82\xDF\x82\xC8\x82\xA2";
 constexpr char kErrorCaption[] = "\x83\x47\x83\x89\x81\x5B";
+// "NPCテーブルが読めない" ("the character table cannot be read").
+constexpr char kNpcTableFailed[] =
+    "NPC\x83\x65\x81\x5B\x83\x75\x83\x8B\x82\xAA\x93\xC7\x82\xDF\x82\xC8\x82\xA2";
 
 struct SheetFile {
   const char* name;
@@ -77,18 +84,24 @@ bool LoadSharedData() {
   return true;
 }
 
-// Steps whose subsystems are not in the game yet, in their order: loading the character type
-// table "npc.tbl" (with its message box) after the activity tone; clearing the credits state
-// after the map buffer. At the end: freeing the type table and the credits script.
+// Steps whose subsystems are not in the game yet, in their order: clearing the credits state
+// after the map buffer. At the end: freeing the credits script.
 bool RunGame() {
   if (!LoadSharedData()) {
     PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
     return false;
   }
   PlaySoundEffect(ActivityTone, SoundLoop);
+  const std::string table = DataFolder() + "\\npc.tbl";
+  if (!LoadNpcTypeTable(table.c_str())) {
+    PlatShowMessageBox(kNpcTableFailed, kErrorCaption);
+    PlaySoundEffect(ActivityTone, SoundStop);
+    return false;
+  }
   if (!InitScriptEngine() || !InitWorld()) {
     EndWorld();
     EndScriptEngine();
+    FreeNpcTypeTable();
     PlaySoundEffect(ActivityTone, SoundStop);
     return false;
   }
@@ -105,6 +118,7 @@ bool RunGame() {
   PlaySoundEffect(ActivityTone, SoundStop);
   EndWorld();
   EndScriptEngine();
+  FreeNpcTypeTable();
   if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
   return true;
 }

@@ -10,8 +10,12 @@
 #include "graphics/surface.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/npc.h"
 #include "platform/clock.h"
+#include "player/contact.h"
 #include "player/player.h"
+#include "projectiles/caret.h"
+#include "projectiles/stars.h"
 #include "screens/escape_screen.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
@@ -32,14 +36,13 @@ constexpr uint32_t kBlackAfterMs = 500;
 }  // namespace
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up: ClearNpcs, clearing the carets, resetting the stars, clearing the boss life bar
-//           (before the fade is reset);
-//   update: ActNpcs and the bosses (before the background scroll); CollidePlayerWithNpcs,
-//           CollidePlayerWithBoss, CollideNpcsWithMap, CollideBossWithMap, bullets against
-//           the boss and the carets (after CollidePlayerWithMap, before UpdateCamera);
-//   draw:   the bosses and DrawNpcs (between DrawMapBack and DrawMapCurrents); the carets
-//           (before the fade).
+//   set-up: clearing the boss life bar (before the fade is reset);
+//   update: the bosses (after ActNpcs); bullets against the boss (after CollideBossWithMap);
+//   draw:   the bosses (before DrawNpcs).
 int RunOpening() {
+  ClearNpcs();
+  ClearCarets();
+  ResetStars();
   InitFade();
   InitFlashColour();
   ChangeMusic(0);
@@ -67,9 +70,15 @@ int RunOpening() {
     }
     if (KeyHeld & KeyOk) break;
     // The player is not moved in the opening, only kept out of the walls.
+    MW_PASS(ActNpcs());
     MW_PASS(UpdateBackground());
     MW_PASS(ClearPlayerHitFlags());
     MW_PASS(CollidePlayerWithMap());
+    MW_PASS(CollidePlayerWithNpcs());
+    MW_PASS(CollidePlayerWithBoss());
+    MW_PASS(CollideNpcsWithMap());
+    MW_PASS(CollideBossWithMap());
+    MW_PASS(ActCarets());
     MW_PASS(UpdateCamera());
     MW_PASS(UpdateFade());
 
@@ -79,9 +88,11 @@ int RunOpening() {
     MW_PASS(GetCameraPosition(&x, &y));
     MW_PASS(DrawBackground(x, y));
     MW_PASS(DrawMapBack(x, y));
+    MW_PASS(DrawNpcs(x, y));
     MW_PASS(DrawMapCurrents(x, y));
     MW_PASS(DrawMapFront(x, y));
     MW_PASS(DrawBackgroundFront(x, y));
+    MW_PASS(DrawCarets(x, y));
     MW_PASS(DrawFade());
 
     switch (MW_PASS(UpdateScript())) {

@@ -16,6 +16,7 @@
 #include "input/gamepad.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/angle.h"
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/window.h"
@@ -151,6 +152,9 @@ int RunProgram() {
 
   // 9. The text font.
   CreateTextFont(GameSettings.font_name);
+
+  // 10. The angle tables.
+  InitAngleTables();
 
   // 11. The game.
   RunGame();

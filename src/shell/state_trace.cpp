@@ -8,7 +8,9 @@
 #include "graphics/fade.h"
 #include "graphics/flash.h"
 #include "input/keys.h"
+#include "npc/npc.h"
 #include "player/player.h"
+#include "projectiles/caret.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
@@ -21,6 +23,35 @@ void Field(std::string* out, const char* name, long long value) {
   char buf[64];
   std::snprintf(buf, sizeof buf, "%s%s=%lld", out->empty() ? "" : " ", name, value);
   *out += buf;
+}
+
+// FNV-1a over what a live character is doing, slot by slot, so a trace notices the first
+// frame any character goes its own way.
+uint64_t HashLiveNpcs(int* live) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](int32_t v) {
+    for (int i = 0; i < 4; ++i) {
+      h ^= static_cast<uint32_t>(v) >> (8 * i) & 0xFF;
+      h *= 1099511628211ull;
+    }
+  };
+  *live = 0;
+  for (int i = 0; i < kNpcCount; ++i) {
+    const Npc& n = Npcs[i];
+    if (!(n.status & NpcAlive)) continue;
+    ++*live;
+    for (int32_t v : {i, static_cast<int32_t>(n.status), n.type, n.x, n.y, n.vx, n.vy, n.state,
+                      n.direction, static_cast<int32_t>(n.hitFlags), n.life, n.animFrame}) {
+      mix(v);
+    }
+  }
+  return h;
+}
+
+int LiveCarets() {
+  int n = 0;
+  for (const Caret& c : Carets) n += (c.status & 0x80) ? 1 : 0;
+  return n;
 }
 
 }  // namespace
@@ -59,6 +90,14 @@ std::string DescribeGameState() {
   Field(&s, "p_boost", p.boostMode);
   Field(&s, "p_fuel", p.boostFuel);
   Field(&s, "p_mode", p.moveMode);
+  Field(&s, "p_life", p.life);
+  Field(&s, "p_hurt", p.hurtTimer);
+  int live = 0;
+  const uint64_t npc_hash = HashLiveNpcs(&live);
+  Field(&s, "npcs", live);
+  // The low 48 bits keep the field a positive number.
+  Field(&s, "npc_hash", static_cast<long long>(npc_hash & 0xFFFFFFFFFFFFull));
+  Field(&s, "carets", LiveCarets());
   Field(&s, "rng", RandomState());
   return s;
 }

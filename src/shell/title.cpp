@@ -13,6 +13,8 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "player/player.h"
+#include "projectiles/caret.h"
+#include "projectiles/stars.h"
 #include "save/profile.h"
 #include "screens/escape_screen.h"
 #include "shell/game.h"
@@ -72,11 +74,11 @@ int RecordClass(int32_t best) {
 
 }  // namespace
 
-// Passes whose subsystems are not in the game yet: clearing the carets and resetting the stars
-// at set-up (before StopAmbientLoop); reading the best time from the time-record file (it
-// counts as 0, no record); updating and drawing the carets; the play-time display of the best
-// time at (16, 8).
+// Passes whose subsystems are not in the game yet: reading the best time from the time-record
+// file (it counts as 0, no record); the play-time display of the best time at (16, 8).
 int RunTitle() {
+  ClearCarets();
+  ResetStars();
   StopAmbientLoop();
   int animation = 0;
   const int32_t best_time = 0;
@@ -121,6 +123,7 @@ int RunTitle() {
       PlaySoundEffect(SoundTitleCursor, SoundPlayOnce);
       ContinueSelected ^= 1;
     }
+    ActCarets();
     if (++animation >= 40) animation = 0;
 
     MarkFrameDrawStart();
@@ -135,6 +138,7 @@ int RunTitle() {
     const Cursor& cursor = kCursors[record_class];
     BlitRect(ScreenClipRect, kCursorX, kCursorY[ContinueSelected],
              cursor.frames[(animation / 10) % 4], cursor.sheet);
+    DrawCarets(0, 0);
     DrawFps();
     if (!PresentFrame()) return ModeQuit;
   }
@@ -152,7 +156,7 @@ constexpr Rect kNoProfile = {112, 112, 160, 128};
 
 // Parts whose subsystems are not in the game yet: loading each slot's profile for the preview
 // (and with it its stage and song), and drawing a loaded profile's player picture, icon, life
-// bar and weapons; drawing the carets. Until profiles can be read every slot shows "no profile".
+// bar and weapons. Until profiles can be read every slot shows "no profile".
 int RunSaveSlotScreen() {
   int slot = 0;
   SetProfileSlotDigit('1');
@@ -181,6 +185,7 @@ int RunSaveSlotScreen() {
     BlitRect(ScreenClipRect, 38, 8, kBoxTop, SurfTextBox);
     BlitRect(ScreenClipRect, 38, 24, kBoxBottom, SurfTextBox);
     BlitRect(ScreenClipRect, 112, 14, kNoProfile, SurfTextBox);
+    DrawCarets(0, 0);
     DrawFps();
     if (!PresentFrame()) return 0;
     UpdateKeyTrigger();

@@ -2,6 +2,7 @@
 
 #include "common/random.h"
 #include "common/types.h"
+#include "npc/npc.h"
 #include "world/map.h"
 
 Camera GameCamera = {0, 0, nullptr, nullptr, 1, 0, 0};
@@ -65,6 +66,12 @@ void FollowTarget(const int32_t* x, const int32_t* y, int32_t wait) {
   GameCamera.targetX = x;
   GameCamera.targetY = y;
   GameCamera.wait = wait < 1 ? 1 : wait;
+}
+
+void FollowNpc(int32_t event, int32_t wait) {
+  const Npc* n = FindNpcSlotByEvent(event);
+  if (n == nullptr) return;
+  FollowTarget(&n->x, &n->y, wait);
 }
 
 void StartQuake(int32_t frames) { GameCamera.quake = frames; }

@@ -35,6 +35,9 @@ void PlaceCamera(int32_t x, int32_t y);
 // Follows the point (*x, *y) with the given lag. A wait below 1 counts as 1, which moves the
 // camera onto the target at once.
 void FollowTarget(const int32_t* x, const int32_t* y, int32_t wait);
+// Follows the first of the 512 character slots, used or not, whose event number is `event`;
+// when none carries it the camera keeps its target.
+void FollowNpc(int32_t event, int32_t wait);
 void StartQuake(int32_t frames);
 void StartBigQuake(int32_t frames);
 void StopQuakes();

@@ -10,6 +10,7 @@
 #include "graphics/blit.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
+#include "npc/npc.h"
 #include "platform/files.h"
 #include "world/map_name.h"
 
@@ -17,6 +18,8 @@ MapData CurrentMap = {nullptr, 0, 0, {}};
 uint8_t CurrentFrameCounter = 0;
 
 namespace {
+
+constexpr int32_t kSmokeNpcType = 4;
 
 // Tiles of the tileset with no transparent pixel: drawing them with a plain copy gives the same
 // pixels as the colour-keyed copy, in less time. All false until the tileset is scanned.
@@ -283,8 +286,11 @@ void ClearTile(int tx, int ty) {
 bool ChangeTile(int tx, int ty, uint8_t tile) {
   if (!Inside(tx, ty) || TileAt(tx, ty) == tile) return false;
   TileAt(tx, ty) = tile;
-  // Three smoke characters (type 4) at the tile's centre, (tx * 8192, ty * 8192), go here with
-  // SpawnNpc once the character array exists.
+  // Three puffs of smoke at the tile's centre.
+  for (int i = 0; i < 3; ++i) {
+    SpawnNpc(kSmokeNpcType, tx * kSubpixelsPerTile, ty * kSubpixelsPerTile, 0, 0, DirLeft, nullptr,
+             0);
+  }
   return true;
 }
 

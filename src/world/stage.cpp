@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "common/folders.h"
 #include "graphics/flash.h"
 #include "graphics/surface.h"
-#include "npc/entity_file.h"
-#include "platform/files.h"
+#include "npc/npc.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "projectiles/caret.h"
+#include "projectiles/damage_number.h"
 #include "script/script.h"
 #include "world/background.h"
 #include "world/camera.h"
@@ -134,27 +134,11 @@ constexpr char kStageFailedCaption[] = "\x83\x47\x83\x89\x81\x5B";
 
 constexpr size_t kPathSize = 1024;
 
-// Rows read while checking an entity file; kept here so the check allocates nothing.
-PlacedEntity g_entity_rows[EntityRowCapacity];
-
 // Formats a path; false when it does not fit.
 template <typename... Args>
 bool Format(char (&out)[kPathSize], const char* format, Args... args) {
   int n = std::snprintf(out, kPathSize, format, args...);
   return n > 0 && static_cast<size_t>(n) < kPathSize;
-}
-
-// A stage's entity file must exist and hold every row it declares.
-bool CheckEntityFile(const char* map) {
-  char path[kPathSize];
-  if (!Format(path, "%s\\stage\\%s.pxe", DataFolder().c_str(), map)) return false;
-  FILE* file = PlatOpenFile(path, "rb");
-  if (file == nullptr) return false;
-  EntityFileInfo info;
-  const char* error = nullptr;
-  bool ok = ReadEntityFile(file, g_entity_rows, EntityRowCapacity, &info, &error);
-  std::fclose(file);
-  return ok;
 }
 
 bool LoadSheet(const char* format, const char* folder, const char* name, int id) {
@@ -172,9 +156,8 @@ bool ChangeStage(int stage, int event, int x, int y) {
 
   // Steps of the transfer that belong to subsystems still to come, in their place in the
   // order. Each is added where it is marked, by the issue that builds its subsystem:
-  //   5. LoadEntityFile: replaces all characters with the entity file's (the file is already
-  //      checked below, so a missing or broken one fails the transfer now).
-  //  13. Remove all bullets, carets and damage numbers (the quakes are stopped here).
+  //  13. Remove all bullets (the carets and damage numbers are removed and the quakes stopped
+  //      here).
   //  14. Set up the boss info.boss.
 
   // 1. The player on the tile's centre, stopped. Tile arguments become positions by
@@ -187,7 +170,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
   ScanTileset();
   ok &= Format(path, "%s\\%s.pxa", "stage", info.tileset) && LoadAttributeFile(path);
   ok &= Format(path, "%s\\%s.pxm", "stage", info.map) && LoadMapFile(path);
-  ok &= CheckEntityFile(info.map);
+  ok &= Format(path, "%s\\%s.pxe", "stage", info.map) && LoadEntityFile(path);
   ok &= Format(path, "%s\\%s.tsc", "stage", info.map) && LoadStageScript(path);
   ok &= InitBackground(info.background, info.backgroundType);
   ok &= LoadSheet("%s\\Npc%s", "Npc", info.npcSheet1, SurfStageNpc1);
@@ -197,6 +180,8 @@ bool ChangeStage(int stage, int event, int x, int y) {
   SetMapName(info.name);
   StartEvent(event);
   PlaceCameraOnPlayer();
+  ClearCarets();
+  ClearDamageNumbers();
   StopQuakes();
   StopFlash();
   CurrentStage = stage;

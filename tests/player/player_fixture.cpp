@@ -8,9 +8,12 @@
 #include "common/random.h"
 #include "graphics/surface.h"
 #include "input/key_mapping.h"
+#include "npc/npc.h"
 #include "platform/audio.h"
 #include "player/player.h"
 #include "player/player_sounds.h"
+#include "projectiles/caret.h"
+#include "projectiles/damage_number.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "world/background.h"
@@ -130,6 +133,10 @@ void PlayerTest::SetUp() {
 }
 
 void PlayerTest::TearDown() {
+  // What his movement made (splash droplets, dust, exhaust, numbers) goes with the test.
+  ClearNpcs();
+  ClearCarets();
+  ClearDamageNumbers();
   StopAmbientLoop();
   EndSound();
   EndScriptEngine();

@@ -12,7 +12,9 @@
 #include "mwrun/input_script.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
+#include "shell/game.h"
 #include "shell/program.h"
+#include "shell/state_trace.h"
 #include "support/game_data.h"
 #include "support/test_home.h"
 #include "support/trace.h"
@@ -71,8 +73,18 @@ TEST_F(ReplayTest, TheRecordedRunReplaysToTheStoredTrace) {
     HeadlessReset(home_.path());
     ScheduleInput(FixturePath("player/replay.txt"));
     HeadlessScheduleMessage(kFrames, {PlatMsgClose, 0, 0});
-    RecordTraceInto(&trace);
+    // Enough life that the one spike hit on the way (10, with 128 frames of invulnerability
+    // over the second spike) costs life without ending the run; given as play begins.
+    trace.clear();
+    HeadlessOnPresent([&trace](int) {
+      trace.push_back(DescribeGameState());
+      if (CurrentGameMode == ModeAction && GamePlayer.maxLife == 3) {
+        GamePlayer.maxLife = 50;
+        GamePlayer.life = 50;
+      }
+    });
     RunProgram();
+    HeadlessOnPresent(nullptr);
     ASSERT_EQ(static_cast<int>(trace.size()), kFrames);
     EXPECT_EQ(CompareTrace(trace, FixturePath("traces/player.trace")), "");
   }
@@ -87,6 +99,9 @@ TEST_F(ReplayTest, TheRecordedRunReplaysToTheStoredTrace) {
         HitCurrentDown, NearSlope54, NearSlope55, NearSlope56, NearSlope57}) {
     EXPECT_TRUE(seen & bit) << std::hex << bit;
   }
+  // The spike hurt him once and he lived on.
+  EXPECT_EQ(FieldOf(trace.back(), "p_life"), 40);
+  EXPECT_NE(FieldOf(trace.back(), "p_status") & StatusActive, 0);
 }
 
 }  // namespace

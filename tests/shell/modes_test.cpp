@@ -138,6 +138,47 @@ TEST_F(ModesTest, TitleCursorFlipsBetweenNewGameAndContinue) {
   EXPECT_EQ(after, 1);
 }
 
+// The opening's second frame (the first may end on the held-key test), recorded pass by pass.
+TEST_F(ModesTest, OpeningFrameRunsItsPassesInOrder) {
+  HeadlessOnPresent([&](int frame) {
+    if (frame == 1) RecordFramePasses(true);
+    if (frame == 2) HeadlessScheduleMessage(frame + 1, {PlatMsgClose, 0, 0});
+  });
+  RunUntilClosedAt(400);
+  const std::vector<std::string> want = {
+      "UpdateKeyTrigger()",
+      "ActNpcs()",
+      "UpdateBackground()",
+      "ClearPlayerHitFlags()",
+      "CollidePlayerWithMap()",
+      "CollidePlayerWithNpcs()",
+      "CollidePlayerWithBoss()",
+      "CollideNpcsWithMap()",
+      "CollideBossWithMap()",
+      "ActCarets()",
+      "UpdateCamera()",
+      "UpdateFade()",
+      "FillRect(GameClipRect, 0)",
+      "GetCameraPosition(&x, &y)",
+      "DrawBackground(x, y)",
+      "DrawMapBack(x, y)",
+      "DrawNpcs(x, y)",
+      "DrawMapCurrents(x, y)",
+      "DrawMapFront(x, y)",
+      "DrawBackgroundFront(x, y)",
+      "DrawCarets(x, y)",
+      "DrawFade()",
+      "UpdateScript()",
+      "DrawMapName(false)",
+      "DrawTextBox()",
+      "DrawFps()",
+  };
+  std::vector<std::string> got = RecordedFramePasses();
+  got.resize(want.size() <= got.size() ? want.size() : got.size());
+  EXPECT_EQ(got, want);
+  RecordFramePasses(false);
+}
+
 // Into the action mode, then record one frame's passes.
 TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
   HeadlessHoldKey(0, 0, kZ);
@@ -157,9 +198,17 @@ TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
   const std::vector<std::string> want = {
       "UpdateKeyTrigger()",
       "PlayerAct(control)",
+      "ActStars()",
+      "ActNpcs()",
+      "ActDamageNumbers()",
       "UpdateBackground()",
       "ClearPlayerHitFlags()",
       "CollidePlayerWithMap()",
+      "CollidePlayerWithNpcs()",
+      "CollidePlayerWithBoss()",
+      "CollideNpcsWithMap()",
+      "CollideBossWithMap()",
+      "ActCarets()",
       "UpdateCamera()",
       "UpdateFlash(view_x, view_y)",
       "AnimatePlayer(control)",
@@ -168,11 +217,15 @@ TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
       "GetCameraPosition(&view_x, &view_y)",
       "DrawBackground(view_x, view_y)",
       "DrawMapBack(view_x, view_y)",
+      "DrawNpcs(view_x, view_y)",
       "DrawPlayer(view_x, view_y)",
+      "DrawStars(view_x, view_y)",
       "DrawMapCurrents(view_x, view_y)",
       "DrawMapFront(view_x, view_y)",
       "DrawBackgroundFront(view_x, view_y)",
       "DrawFlash()",
+      "DrawCarets(view_x, view_y)",
+      "DrawDamageNumbers(view_x, view_y)",
       "DrawFade()",
       "UpdateScript()",
       "DrawMapName(false)",

@@ -45,6 +45,36 @@ void WriteSharedSheets(const TestHome& home) {
   }
   for (int x = 0; x < 16; ++x) fade[0 * 256 + x] = 0;  // frame 0 stays clear
   home.Write("data/Fade.bmp", MakeBmp24(256, 16, fade));
+  WriteNpcTable(home, FixtureNpcTypes());
+}
+
+std::vector<NpcTypeInfo> FixtureNpcTypes() {
+  NpcTypeInfo plain = {};
+  plain.surface = SurfNpcSym;
+  plain.hitBox = {6, 6, 6, 6};
+  plain.viewBox = {8, 8, 8, 8};
+  std::vector<NpcTypeInfo> rows(kNpcTypeCount, plain);
+  for (int type : {1, 73, 86, 87}) rows[type].traits = TraitIgnoreStopTiles;
+  for (int type : {3, 4, 127, 128, 129}) rows[type].traits = TraitIgnoreMap;
+  rows[1].exp = 5;
+  rows[86].exp = 3;
+  rows[87].exp = 6;
+  rows[73].hitBox = {2, 2, 2, 2};
+  rows[3].hitBox = {0, 0, 0, 0};
+  rows[3].viewBox = {0, 0, 0, 0};
+  return rows;
+}
+
+void WriteNpcTable(const TestHome& home, const std::vector<NpcTypeInfo>& rows) {
+  std::vector<uint8_t> bytes = EncodeNpcTable(rows.data(), rows.size());
+  home.Write("data/npc.tbl", std::vector<unsigned char>(bytes.begin(), bytes.end()));
+}
+
+void WriteEntityRows(const TestHome& home, const char* map, const std::vector<PlacedEntity>& rows) {
+  const int32_t count = static_cast<int32_t>(rows.size());
+  std::vector<unsigned char> pxe(GetEntityFileSize(count));
+  pxe.resize(WriteEntityFile(rows.data(), count, 0, pxe.data(), pxe.size()));
+  home.Write(std::string("data/stage/") + map + ".pxe", pxe);
 }
 
 namespace {

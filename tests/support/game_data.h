@@ -2,11 +2,16 @@
 // in tests without the real content.
 #pragma once
 
+#include <vector>
+
+#include "npc/entity_file.h"
+#include "npc/npc_table_file.h"
 #include "support/test_home.h"
 
-// Writes every shared sheet into home's data folder at its smallest working size. Each sheet
-// is filled with a colour of its own (slot number in the blue channel, 0x40 in red) so a test
-// can tell from a frame what was drawn; the fade sheet's frame f is solid from row 15 - f on.
+// Writes every shared sheet into home's data folder at its smallest working size, and the
+// character type table of FixtureNpcTypes. Each sheet is filled with a colour of its own (slot
+// number in the blue channel, 0x40 in red) so a test can tell from a frame what was drawn; the
+// fade sheet's frame f is solid from row 15 - f on.
 void WriteSharedSheets(const TestHome& home);
 // The colour a sheet written by WriteSharedSheets is filled with.
 unsigned SheetColour(int slot);
@@ -34,3 +39,15 @@ void WriteStageScript(const TestHome& home, const char* map, const char* text);
 // The stages the modes enter: 72 (the opening, event 100) and 13 (a new game, event 200),
 // each with an event that only ends, and a Head.tsc with event 0.
 void WriteModeStages(const TestHome& home);
+
+// A character type table for fixtures: a row for every type 0-360, each a harmless 16 x 16
+// body on the symbols sheet (sheet 20, no traits, no life, no damage, hit box 6 pixels each
+// way), except the engine's own types, which keep the traits they need: the pick-ups (1, 86,
+// 87, exp 5, 3 and 6) and the water drop (73) pass tile 0x44, smoke (4), the death marker (3)
+// and the trails (127-129) ignore the map.
+std::vector<NpcTypeInfo> FixtureNpcTypes();
+// data/npc.tbl from the rows.
+void WriteNpcTable(const TestHome& home, const std::vector<NpcTypeInfo>& rows);
+// The entity file "stage\<map>.pxe" with these rows (replacing the empty one of
+// WriteFixtureStage).
+void WriteEntityRows(const TestHome& home, const char* map, const std::vector<PlacedEntity>& rows);

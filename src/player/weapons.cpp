@@ -1,0 +1,47 @@
+#include "player/weapons.h"
+
+WeaponSlot WeaponList[kWeaponSlotCount];
+int32_t SelectedWeapon = 0;
+
+const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel] = {
+    {0, 0, 100},    // none
+    {30, 40, 16},   // wave shot
+    {10, 20, 10},   // beam
+    {10, 20, 20},   // fireball
+    {30, 40, 10},   // machine gun
+    {10, 20, 10},   // missile
+    {10, 20, 30},   // missile blast
+    {10, 20, 5},    // bubble gun
+    {10, 20, 100},  // bubble spines
+    {30, 60, 0},    // blade
+    {30, 60, 10},   // heavy missile
+    {10, 20, 100},  // heavy missile blast
+    {1, 1, 1},      // pierce shot
+    {40, 60, 200},  // charge beam
+};
+
+void ClearWeapons() {
+  for (WeaponSlot& w : WeaponList) w = WeaponSlot();
+}
+
+bool HasWeapon(int32_t type) {
+  for (const WeaponSlot& w : WeaponList) {
+    if (w.type == type) return true;
+  }
+  return false;
+}
+
+WeaponSlot* SelectedWeaponSlot() {
+  if (SelectedWeapon < 0 || SelectedWeapon >= kWeaponSlotCount) return nullptr;
+  return &WeaponList[SelectedWeapon];
+}
+
+int32_t SelectedWeaponType() {
+  const WeaponSlot* w = SelectedWeaponSlot();
+  return w == nullptr ? 0 : w->type;
+}
+
+int32_t WeaponExpThreshold(int32_t type, int32_t level) {
+  if (type < 0 || type >= kWeaponTypeCount || level < 1 || level > kWeaponMaxLevel) return 0;
+  return WeaponExpTable[type][level - 1];
+}

@@ -1,0 +1,42 @@
+// The player's weapon list: eight slots filled from the front (the slots in use are those
+// before the first of type 0), the selected slot, and the experience each weapon type needs to
+// leave levels 1 and 2 and to fill level 3.
+#pragma once
+
+#include <cstdint>
+
+constexpr int kWeaponSlotCount = 8;
+constexpr int kWeaponTypeCount = 14;  // 0 (none) to 13
+constexpr int kWeaponMaxLevel = 3;
+
+// Weapon types the rest of the game names.
+enum WeaponType : int32_t {
+  WeaponNone = 0,
+  WeaponMissile = 5,
+  WeaponHeavyMissile = 10,
+  WeaponChargeBeam = 13,  // gains and loses levels by itself, silently
+};
+
+struct WeaponSlot {
+  int32_t type;     // 0: empty
+  int32_t level;    // 1-3
+  int32_t exp;      // within the level
+  int32_t maxAmmo;  // 0: unlimited
+  int32_t ammo;
+};
+
+extern WeaponSlot WeaponList[kWeaponSlotCount];
+extern int32_t SelectedWeapon;
+
+// WeaponExpTable[type][level - 1]: the experience that raises levels 1 and 2, and the cap of 3.
+extern const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel];
+
+// All eight slots empty; the selection is left to the caller (a new game selects slot 0).
+void ClearWeapons();
+bool HasWeapon(int32_t type);
+// The selected slot, or null when the selection is outside the list.
+WeaponSlot* SelectedWeaponSlot();
+// The selected slot's type: 0 when it is empty or outside the list.
+int32_t SelectedWeaponType();
+// The threshold of `level` (1-3) for `type`; 0 outside the table.
+int32_t WeaponExpThreshold(int32_t type, int32_t level);
