@@ -203,6 +203,10 @@ void DrawNpcs(int32_t camera_x, int32_t camera_y) {
       ShowDamageNumber(&n.x, &n.y, n.damageTally);
       n.damageTally = 0;
     }
+    // A character with no picture (one whose routine is not written, a death marker) is not
+    // blitted at all.
+    const Rect& r = n.spriteRect;
+    if (r.right <= r.left || r.bottom <= r.top) continue;
     const int32_t left = n.direction == DirLeft ? n.x - n.viewBox.front : n.x - n.viewBox.back;
     BlitRect(ScreenClipRect, left / kSubpixelsPerPixel - cam_x + shake_x,
              (n.y - n.viewBox.top) / kSubpixelsPerPixel - cam_y, n.spriteRect, n.surface);
