@@ -24,11 +24,66 @@ void ClearWeapons() {
   for (WeaponSlot& w : WeaponList) w = WeaponSlot();
 }
 
+WeaponSlot* FindWeapon(int32_t type) {
+  if (type == WeaponNone) return nullptr;
+  for (WeaponSlot& w : WeaponList) {
+    if (w.type == WeaponNone) break;  // the list ends at the first empty slot
+    if (w.type == type) return &w;
+  }
+  return nullptr;
+}
+
 bool HasWeapon(int32_t type) {
   for (const WeaponSlot& w : WeaponList) {
     if (w.type == type) return true;
   }
   return false;
+}
+
+bool AddWeapon(int32_t type, int32_t ammo) {
+  WeaponSlot* slot = FindWeapon(type);
+  if (slot == nullptr) {
+    for (WeaponSlot& w : WeaponList) {
+      if (w.type == WeaponNone) {
+        w = WeaponSlot();
+        w.level = 1;
+        slot = &w;
+        break;
+      }
+    }
+  }
+  if (slot == nullptr) return false;
+  slot->type = type;
+  slot->maxAmmo += ammo;
+  slot->ammo += ammo;
+  if (slot->ammo > slot->maxAmmo) slot->ammo = slot->maxAmmo;
+  return true;
+}
+
+bool RemoveWeapon(int32_t type) {
+  WeaponSlot* slot = FindWeapon(type);
+  if (slot == nullptr) return false;
+  for (WeaponSlot* w = slot; w + 1 < WeaponList + kWeaponSlotCount; ++w) *w = *(w + 1);
+  WeaponList[kWeaponSlotCount - 1].type = WeaponNone;
+  SelectedWeapon = 0;
+  return true;
+}
+
+bool TradeWeapon(int32_t old_type, int32_t new_type, int32_t ammo) {
+  WeaponSlot* slot = FindWeapon(old_type);
+  if (slot == nullptr) return false;
+  slot->level = 1;
+  slot->type = new_type;
+  slot->maxAmmo += ammo;
+  slot->ammo += ammo;
+  slot->exp = 0;
+  return true;
+}
+
+void RefillAllAmmo() {
+  for (WeaponSlot& w : WeaponList) {
+    if (w.type != WeaponNone) w.ammo = w.maxAmmo;
+  }
 }
 
 WeaponSlot* SelectedWeaponSlot() {

@@ -33,6 +33,20 @@ extern const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel];
 
 // All eight slots empty; the selection is left to the caller (a new game selects slot 0).
 void ClearWeapons();
+// Gives a weapon: the slot already holding the type, else the first empty one (cleared to
+// level 1). Its maximum and its ammunition both grow by `ammo`, the ammunition capped at the
+// maximum. False, with nothing changed, when all eight slots hold other types.
+bool AddWeapon(int32_t type, int32_t ammo);
+// Takes a weapon away: the later slots move down one and slot 7's type becomes empty; the
+// selection returns to slot 0. False when the type is not carried.
+bool RemoveWeapon(int32_t type);
+// The slot of `old_type` becomes `new_type` at level 1 with no experience, its maximum and its
+// ammunition grown by `ammo` (the ammunition not capped). False when `old_type` is not carried.
+bool TradeWeapon(int32_t old_type, int32_t new_type, int32_t ammo);
+// Every slot holding a weapon gets its ammunition back to its maximum.
+void RefillAllAmmo();
+// The slot holding `type` before the first empty slot, or null (always for type 0).
+WeaponSlot* FindWeapon(int32_t type);
 bool HasWeapon(int32_t type);
 // The selected slot, or null when the selection is outside the list.
 WeaponSlot* SelectedWeaponSlot();

@@ -5,7 +5,10 @@
 #include "common/game_state.h"
 #include "graphics/fade.h"
 #include "graphics/flash.h"
+#include "npc/npc.h"
+#include "player/contact.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "save/new_game.h"
 #include "screens/island_scene.h"
 #include "script/command_table.h"
@@ -26,22 +29,20 @@ int32_t TileToSubpixels(int32_t tile) {
   return static_cast<int32_t>(static_cast<uint32_t>(tile) * 8192u);
 }
 
-// The commands still waiting for their subsystems, one list: weapons and ammunition
-// (<AE+ <AM+ <AM- <ZAM <TAM), items (<IT+ <IT-), the stage-select screen (<PS+ <SLP), the
-// time record (<STC), characters (<LI+ <ML+ <FON <DNP <DNA <CNP <ANP <INP <SNP <MNP <MYB),
-// bosses and the boss life bar (<FOB <BOA <BSL), saving (<SVP <LDP) and the credits
-// (<CRE <SIL <CIL).
+// The sound of receiving an item or a weapon.
+constexpr int kReceiveSound = 38;
+
+bool IsWeaponType(int32_t type) { return type >= 1 && type < kWeaponTypeCount; }
+bool IsNpcType(int32_t type) { return type >= 0 && type < static_cast<int32_t>(kNpcTypeCount); }
+
+// The commands still waiting for their subsystems, one list: items (<IT+ <IT-), the
+// stage-select screen (<PS+ <SLP), the time record (<STC), the boss life bar (<BSL), saving
+// (<SVP <LDP) and the credits (<CRE <SIL <CIL). They are read with their arguments and do
+// nothing.
 constexpr int kAwaiting[] = {
-    CmdRefillAmmo,        CmdAddWeapon,         CmdRemoveWeapon,
-    CmdResetWeaponLevels, CmdTradeWeapon,       CmdAddItem,
-    CmdRemoveItem,        CmdAddStageSelect,    CmdStageSelect,
-    CmdSaveTimeRecord,    CmdAddLife,           CmdAddMaxLife,
-    CmdFollowNpc,         CmdDeleteNpcsByEvent, CmdDeleteNpcsByType,
-    CmdChangeNpcType,     CmdSetNpcState,       CmdChangeNpcInteractive,
-    CmdSpawnNpc,          CmdMoveNpc,           CmdHopPlayer,
-    CmdFollowBoss,        CmdSetBossState,      CmdBossLifeBar,
-    CmdSaveProfile,       CmdLoadProfile,       CmdCredits,
-    CmdShowIllustration,  CmdHideIllustration,
+    CmdAddItem,        CmdRemoveItem,       CmdAddStageSelect,   CmdStageSelect,
+    CmdSaveTimeRecord, CmdBossLifeBar,      CmdSaveProfile,      CmdLoadProfile,
+    CmdCredits,        CmdShowIllustration, CmdHideIllustration,
 };
 
 }  // namespace
@@ -57,6 +58,70 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
   ScriptState& s = CurrentScript;
   *handled = true;
   switch (id) {
+    case CmdAddLife:
+      AddLife(arg[0]);
+      break;
+    case CmdAddMaxLife:
+      AddMaxLife(arg[0]);
+      break;
+    case CmdRefillAmmo:
+      RefillAllAmmo();
+      break;
+    case CmdAddWeapon:
+      // numbers[0] is the ammunition given, numbers[1] the weapon's maximum after it (0 when
+      // the list is full and nothing was given), so a text can print both.
+      if (!IsWeaponType(arg[0])) break;
+      s.numbers[0] = arg[1];
+      PlaySoundEffect(kReceiveSound, SoundPlayOnce);
+      s.numbers[1] = AddWeapon(arg[0], arg[1]) ? FindWeapon(arg[0])->maxAmmo : 0;
+      break;
+    case CmdRemoveWeapon:
+      if (IsWeaponType(arg[0])) RemoveWeapon(arg[0]);
+      break;
+    case CmdResetWeaponLevels:
+      ResetAllWeaponLevels();
+      break;
+    case CmdTradeWeapon:
+      if (IsWeaponType(arg[0]) && IsWeaponType(arg[1])) TradeWeapon(arg[0], arg[1], arg[2]);
+      break;
+    case CmdFollowNpc:
+      if (arg[1] > 0) FollowNpc(arg[0], arg[1]);
+      break;
+    case CmdFollowBoss:
+      if (arg[0] >= 0 && arg[0] < kBossPartCount && arg[1] > 0) {
+        FollowTarget(&Boss[arg[0]].x, &Boss[arg[0]].y, arg[1]);
+      }
+      break;
+    case CmdSetBossState:
+      Boss[0].state = arg[0];
+      break;
+    case CmdDeleteNpcsByEvent:
+      DeleteNpcsByEvent(arg[0]);
+      break;
+    case CmdDeleteNpcsByType:
+      if (IsNpcType(arg[0])) DeleteNpcsByType(arg[0], true);
+      break;
+    case CmdChangeNpcType:
+      if (IsNpcType(arg[1])) ChangeNpcType(arg[0], arg[1], arg[2]);
+      break;
+    case CmdSetNpcState:
+      SetNpcState(arg[0], arg[1], arg[2]);
+      break;
+    case CmdChangeNpcInteractive:
+      if (IsNpcType(arg[1])) ChangeNpcTypeInteractive(arg[0], arg[1], arg[2]);
+      break;
+    case CmdSpawnNpc:
+      if (IsNpcType(arg[0])) {
+        SpawnNpc(arg[0], TileToSubpixels(arg[1]), TileToSubpixels(arg[2]), 0, 0, arg[3], nullptr,
+                 kSpawnedNpcFirstSlot);
+      }
+      break;
+    case CmdMoveNpc:
+      MoveNpc(arg[0], TileToSubpixels(arg[1]), TileToSubpixels(arg[2]), arg[3]);
+      break;
+    case CmdHopPlayer:
+      HopPlayerAwayFromNpc(arg[0]);
+      break;
     case CmdEquip:
       SetEquipment(static_cast<uint32_t>(arg[0]), true);
       break;

@@ -1,5 +1,6 @@
-// The commands through which events act on the rest of the game: the player, the camera,
-// tiles, sound and music, fades, stage changes and the sub-screens.
+// The commands through which events act on the rest of the game: life and the weapon list,
+// the player, the camera, the characters, tiles, sound and music, fades, stage changes and the
+// sub-screens.
 #pragma once
 
 #include <cstdint>
