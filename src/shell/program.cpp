@@ -17,15 +17,21 @@
 #include "input/key_mapping.h"
 #include "input/keys.h"
 #include "npc/angle.h"
+#include "npc/npc.h"
 #include "platform/files.h"
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "player/weapons.h"
+#include "projectiles/caret.h"
+#include "projectiles/damage_number.h"
 #include "save/profile.h"
+#include "script/flags.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/window_placement.h"
 #include "world/camera.h"
+#include "world/map_system.h"
 #include "world/stage.h"
 
 int FullScreen = 0;
@@ -76,6 +82,15 @@ void ResetShellState() {
   GameCamera = Camera();
   CurrentScript = ScriptState();
   ResetPlayerState();
+  ClearNpcs();
+  for (Npc& part : Boss) part = Npc();
+  ClearCarets();
+  ClearDamageNumbers();
+  ClearWeapons();
+  SelectedWeapon = 0;
+  ClearGameFlags();
+  ClearSkipFlags();
+  ClearMapFlags();
   SetProfileSlotDigit('1');
   FullScreen = 0;
   WindowActive = 0;

@@ -1,9 +1,8 @@
-// Every rectangle the game draws from its pictures during a stretch of play has art: no fully
-// transparent frame is drawn by mistake. The frames the layout marks as empty (face 0, fade
-// frame 0, …) are the only ones allowed to show nothing.
+// Every rectangle the game draws from its pictures during the recorded playthrough of the slice
+// has art: no fully transparent frame is drawn by mistake. The frames the layout marks as empty
+// (face 0, fade frame 0, …) are the only ones allowed to show nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -11,8 +10,7 @@
 #include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
-#include "input/settings.h"
-#include "platform/headless/headless.h"
+#include "playthrough.h"
 #include "shell/program.h"
 #include "support/test_home.h"
 
@@ -61,28 +59,14 @@ void Observe(int id, const Rect& r) {
 
 TEST(DrawnArtTest, EveryFrameDrawnInPlayHasArt) {
   TestHome home;
-  std::filesystem::remove(home.path() + "/data");
-  std::filesystem::create_directory_symlink(MW_DATA_DIR, home.path() + "/data");
-  Settings s;
-  DefaultSettings(&s);
-  s.display_mode = DisplayModeWindow320;
-  ASSERT_TRUE(WriteSettings(home.path().c_str(), s));
-  // The opening, the title, a new game, then walking, jumping and looking around.
-  HeadlessHoldKey(600, 600, 90);   // confirm on the title (the opening has ended by then)
-  HeadlessHoldKey(605, 605, 90);   // the first save slot
-  HeadlessHoldKey(750, 1100, 39);  // right
-  HeadlessHoldKey(800, 805, 90);   // jump
-  HeadlessHoldKey(900, 905, 90);
-  HeadlessHoldKey(1000, 1040, 38);  // look up
-  HeadlessHoldKey(1100, 1300, 37);  // left
-  HeadlessHoldKey(1150, 1160, 90);
-  HeadlessScheduleMessage(1400, {PlatMsgClose, 0, 0});
+  ASSERT_EQ(PreparePlaythrough(&home), "");
   g_seen.clear();
   g_empty.clear();
   SetBlitObserver(Observe);
   RunProgram();
   SetBlitObserver(nullptr);
-  EXPECT_GT(g_seen.size(), 30u) << "the run drew the title, the stage and the player";
+  EXPECT_GT(g_seen.size(), 150u)
+      << "the run drew the title, the stages, the characters and the player";
   std::string list;
   for (const std::string& e : g_empty) list += "\n  " + e;
   EXPECT_TRUE(g_empty.empty()) << "frames drawn with no art:" << list;

@@ -1,0 +1,11 @@
+// The recorded playthrough of the slice (tests/fixtures/playthrough/slice.input, made by
+// mwplaybot) and a home folder that plays it on the build's own data.
+#pragma once
+
+#include <string>
+
+#include "support/test_home.h"
+
+// Links the build's data folder into `home`, writes settings for the 320 x 240 window and
+// schedules every key and message of the recording. Returns "" or what went wrong.
+std::string PreparePlaythrough(TestHome* home);

@@ -1,0 +1,61 @@
+// The recorded playthrough of the slice, replayed on the game's own data: it reaches the same
+// end by the same way (the game's state, sampled through the run, matches the stored trace),
+// and on the way it does what a new player does: every stage through its doors, the signs and
+// the people, the question, the key that opens the gate, the spirit's gift, and a death on the
+// spikes that leads back to the title.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "player/player.h"
+#include "playthrough.h"
+#include "script/flags.h"
+#include "shell/game.h"
+#include "shell/program.h"
+#include "shell/state_trace.h"
+#include "support/trace.h"
+#include "world/stage.h"
+
+namespace {
+
+// One line of the stored trace every this many frames (and the last frame): a desync anywhere
+// shows in every later sample, since the state includes the random generator and the
+// characters' hash.
+constexpr int kTraceEvery = 30;
+
+TEST(PlaythroughTest, TheSliceIsPlayedThroughToTheSameEnd) {
+  TestHome home;
+  ASSERT_EQ(PreparePlaythrough(&home), "");
+  std::vector<std::string> trace;
+  std::vector<int> stages;  // each stage entered, in order
+  bool flags_seen[4] = {};  // 100 the key, 101 the broth, 102 the gift, 103 the gate
+  int max_life = 0, died_at = -1, last_frame = -1, last_mode = -1;
+  HeadlessOnPresent([&](int frame) {
+    last_frame = frame;
+    last_mode = CurrentGameMode;
+    if (frame % kTraceEvery == 0) {
+      trace.push_back("frame=" + std::to_string(frame) + " " + DescribeGameState());
+    }
+    if (CurrentGameMode == ModeAction) {
+      if (stages.empty() || stages.back() != CurrentStage) stages.push_back(CurrentStage);
+      for (int i = 0; i < 4; ++i) flags_seen[i] = flags_seen[i] || GetFlag(100 + i);
+      if (GamePlayer.maxLife > max_life) max_life = GamePlayer.maxLife;
+      if (GamePlayer.life <= 0 && died_at < 0) died_at = CurrentStage;
+    }
+  });
+  RunProgram();
+  HeadlessOnPresent(nullptr);
+  trace.push_back("frame=" + std::to_string(last_frame) + " " + DescribeGameState());
+
+  const std::vector<int> route = {13, 12, 11, 20, 11, 15, 11, 16, 11, 12};
+  EXPECT_EQ(stages, route) << "every stage of the slice, through its doors";
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(flags_seen[i]) << "flag " << 100 + i;
+  EXPECT_EQ(max_life, 6) << "the spirit's gift of 3";
+  EXPECT_EQ(died_at, 12) << "the player died on the grotto's spikes";
+  EXPECT_EQ(last_mode, ModeTitle) << "the death event led back to the title";
+  EXPECT_EQ(CompareTrace(trace, FixturePath("traces/playthrough.trace")), "");
+}
+
+}  // namespace

@@ -1,0 +1,512 @@
+// mwplaybot: plays the first slice of the game through on the headless backend, the way a new
+// player would, and writes what it pressed as a runner input file (see mwrun --input). The
+// recording, not this program, is what the playthrough test replays: the bot only saves
+// writing thousands of key frames by hand when the content changes.
+//
+//   mwplaybot [--data DIR] --out FILE
+//
+// It steers by the game's own state each frame (the player's position and contacts, the stage,
+// the script's mode), choosing the keys of the next frame, and follows the route below: the
+// opening, the title, a new game, every stage of the slice through its doors, the signs and
+// the people, the question, the pick-ups, the key and the locked gate, and at last a fall onto
+// the spikes, the death event and the way back to the title. Exit status 0 when the route was
+// played to its end, 1 when a step did not finish in time (the state is printed).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/game_state.h"
+#include "graphics/fade.h"
+#include "platform/headless/headless.h"
+#include "player/player.h"
+#include "script/script.h"
+#include "shell/game.h"
+#include "shell/program.h"
+#include "world/stage.h"
+
+namespace {
+
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90;
+constexpr int32_t kTile = 8192;
+constexpr int32_t kPx = 512;
+
+const char* KeyName(int key) {
+  switch (key) {
+    case kLeft:
+      return "Left";
+    case kUp:
+      return "Up";
+    case kRight:
+      return "Right";
+    case kDown:
+      return "Down";
+    case kZ:
+      return "Z";
+    default:
+      return "?";
+  }
+}
+
+enum Op {
+  WaitTitle,  // until the title shows, then a: frames more
+  Idle,       // a: frames with nothing held
+  Tap,        // a: key, pressed for one frame
+  WaitPlay,   // until the player has control on stage a (any stage when a < 0)
+  Walk,       // to the centre of tile column a, stopping there
+  RunJump,    // run towards column b, jumping when the centre passes column a (+ half a tile)
+  Inspect,    // presses down until an event starts
+  Answer,     // a: the answer the next yes/no question gets, 0 yes, 1 no
+  WaitMode,   // until the game mode is a
+  Comment,    // a note in the recording
+};
+
+struct Step {
+  Op op;
+  int a = 0;
+  int b = 0;
+  const char* note = nullptr;
+};
+
+// The route through the slice.
+std::vector<Step> Route() {
+  return {
+      {Comment, 0, 0, "The loading picture and the opening scene play to their end; the title."},
+      {WaitTitle, 90},
+      {Tap, kZ},
+      {Idle, 14},
+      {Tap, kZ},
+      {Comment, 0, 0, "A new game on the waking point: its first thoughts, the sign, the door."},
+      {WaitPlay, 13},
+      {Walk, 6},
+      {Inspect},
+      {WaitPlay, 13},
+      {Walk, 28},
+      {Inspect},
+      {Comment, 0, 0, "The grotto: over the slopes and the hoppers, the sign, the spike pit."},
+      {WaitPlay, 12},
+      {Walk, 33},
+      {Inspect},
+      {WaitPlay, 12},
+      {RunJump, 33, 37},
+      {RunJump, 38, 43},
+      {Walk, 56},
+      {Inspect},
+      {Comment, 0, 0, "The hamlet: its sign, then the save room."},
+      {WaitPlay, 11},
+      {Walk, 7},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 12},
+      {Inspect},
+      {Comment, 0, 0, "The save room: the save point (yes), the refill station, the sign."},
+      {WaitPlay, 20},
+      {Answer, 0},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 13},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 16},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "The hamlet: the elder, the lamp-girl's question (yes), the digger, the"},
+      {Comment, 0, 0, "sign by the gate and the locked gate; then down the well to the cistern."},
+      {WaitPlay, 11},
+      {Walk, 26},
+      {Inspect},
+      {WaitPlay, 11},
+      {Answer, 0},
+      {Walk, 34},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 51},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 54},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 58},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 40},
+      {Inspect},
+      {Comment, 0, 0, "The cistern: the sign, into the water and the currents, the chest."},
+      {WaitPlay, 15},
+      {Walk, 7},
+      {Inspect},
+      {WaitPlay, 15},
+      {Walk, 47},
+      {Inspect},
+      {WaitPlay, 15},
+      {Walk, 51},
+      {Inspect},
+      {Comment, 0, 0, "The hamlet: the gate opens to the bone key."},
+      {WaitPlay, 11},
+      {Walk, 58},
+      {Inspect},
+      {Comment, 0, 0, "The boneyard: the wanderer, the marrow spirit's gift, the pick-ups."},
+      {WaitPlay, 16},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 16},
+      {Walk, 20},
+      {Inspect},
+      {WaitPlay, 16},
+      {Walk, 34},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "Back through the hamlet to the grotto, and down onto the spikes; the"},
+      {Comment, 0, 0, "death event, no retry, and the title again."},
+      {WaitPlay, 11},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 12},
+      {Answer, 1},
+      {Walk, 40},
+      {WaitMode, ModeTitle},
+      {Idle, 120},
+  };
+}
+
+void AppendNote(std::string* out, const std::string& note) {
+  out->append("# ");
+  out->append(note);
+  out->push_back('\n');
+}
+
+class Bot {
+ public:
+  explicit Bot(std::vector<Step> route) : route_(std::move(route)) {}
+
+  // Called when frame `frame` has been presented: chooses the keys of frame + 1.
+  void OnPresent(int frame) {
+    frame_ = frame;
+    std::set<int> keys;
+    if (!done_ && !failed_) {
+      if (!HandleScript(&keys)) Drive(&keys);
+    }
+    for (int k : keys) {
+      HeadlessHoldKey(frame + 1, frame + 1, k);
+      pressed_[frame + 1].insert(k);
+    }
+    last_ = keys;
+    if ((done_ || failed_) && close_frame_ < 0) {
+      close_frame_ = frame + 2;
+      HeadlessScheduleMessage(close_frame_, {PlatMsgClose, 0, 0});
+    }
+  }
+
+  bool Failed() const { return failed_; }
+  bool Done() const { return done_; }
+
+  // The recording: runs of frames with the same key held, in the runner's input format, the
+  // route's notes as comments where their steps began.
+  std::string Recording() const {
+    std::map<int, std::string> lines;  // by first frame, ordered
+    std::map<int, int> open;           // key -> first frame of its run
+    int prev = -2;
+    std::map<int, std::set<int>> frames = pressed_;
+    frames[INT_MAX];  // closes every run
+    auto flush = [&](int key, int from, int to) {
+      char line[64];
+      if (to != from) {
+        std::snprintf(line, sizeof line, "%d-%d %s\n", from, to, KeyName(key));
+      } else {
+        std::snprintf(line, sizeof line, "%d %s\n", from, KeyName(key));
+      }
+      lines[from].append(line);
+    };
+    for (const auto& [f, keys] : frames) {
+      for (auto it = open.begin(); it != open.end();) {
+        if (f != prev + 1 || !keys.count(it->first)) {
+          flush(it->first, it->second, prev);
+          it = open.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      for (int k : keys) {
+        if (!open.count(k)) open[k] = f;
+      }
+      prev = f;
+    }
+    std::string out =
+        "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
+        "# runner's input format: frame numbers count presented frames from the start.\n";
+    auto note = notes_.begin();
+    for (const auto& [f, text] : lines) {
+      for (; note != notes_.end() && note->first <= f; ++note) AppendNote(&out, note->second);
+      out.append(text);
+    }
+    for (; note != notes_.end(); ++note) AppendNote(&out, note->second);
+    char close[32];
+    std::snprintf(close, sizeof close, "%d close\n", close_frame_);
+    out.append(close);
+    return out;
+  }
+
+  std::string Where() const {
+    char buf[256];
+    std::snprintf(buf, sizeof buf,
+                  "frame %d step %zu (op %d a %d b %d): mode %d stage %d state %d script %d "
+                  "x %.2f y %.2f vx %d hit %x life %d",
+                  frame_, step_, step_ < route_.size() ? route_[step_].op : -1,
+                  step_ < route_.size() ? route_[step_].a : 0,
+                  step_ < route_.size() ? route_[step_].b : 0, CurrentGameMode, CurrentStage,
+                  GameStateFlags, CurrentScript.mode, GamePlayer.x / double(kTile),
+                  GamePlayer.y / double(kTile), GamePlayer.vx, GamePlayer.hitFlags,
+                  GamePlayer.life);
+    return buf;
+  }
+
+ private:
+  // Pages through messages and answers questions, whatever the step; true when it pressed.
+  bool HandleScript(std::set<int>* keys) {
+    if (CurrentGameMode != ModeAction) return false;
+    const bool tapped_last = !last_.empty();
+    if (CurrentScript.mode == ScriptWaitKey) {
+      if (!tapped_last) keys->insert(kZ);
+      return true;
+    }
+    if (CurrentScript.mode == ScriptYesNo) {
+      if (!tapped_last) {
+        if (CurrentScript.yesNoChoice == answer_) {
+          keys->insert(kZ);
+        } else {
+          keys->insert(answer_ == 0 ? kLeft : kRight);
+        }
+      }
+      return true;
+    }
+    return false;
+  }
+
+  // The event the script is reading: the number after the last '#' before the reading point.
+  static int ReadingEvent() {
+    const ScriptState& s = CurrentScript;
+    if (s.text == nullptr) return -1;
+    for (int32_t i = s.readPos - 1; i >= 0; --i) {
+      if (s.text[i] == '#' && i + 4 < ScriptTextSize()) {
+        int n = 0;
+        for (int d = 1; d <= 4; ++d) n = n * 10 + (s.text[i + d] - '0');
+        return n;
+      }
+    }
+    return -1;
+  }
+
+  bool HasControl() const {
+    return CurrentGameMode == ModeAction && (GameStateFlags & StatePlayerControl) &&
+           CurrentScript.mode == ScriptIdle && Fade.mode == FadeNone;
+  }
+
+  void Next() {
+    ++step_;
+    timer_ = 0;
+    phase_ = 0;
+    if (step_ >= route_.size()) done_ = true;
+  }
+
+  void Drive(std::set<int>* keys) {
+    if (step_ >= route_.size()) {
+      done_ = true;
+      return;
+    }
+    const Step& s = route_[step_];
+    if (++timer_ > 3000) {
+      std::fprintf(stderr, "mwplaybot: stuck: %s\n", Where().c_str());
+      failed_ = true;
+      return;
+    }
+    switch (s.op) {
+      case Comment:
+        notes_.emplace_back(frame_ + 1, s.note);
+        Next();
+        Drive(keys);
+        return;
+      case WaitTitle:
+        if (CurrentGameMode != ModeTitle) {
+          timer_ = 0;
+        } else if (timer_ > s.a) {
+          Next();
+        }
+        return;
+      case Idle:
+        if (timer_ >= s.a) Next();
+        return;
+      case Tap:
+        keys->insert(s.a);
+        Next();
+        return;
+      case WaitMode:
+        if (CurrentGameMode == s.a) Next();
+        return;
+      case Answer:
+        answer_ = s.a;
+        Next();
+        Drive(keys);
+        return;
+      case WaitPlay:
+        if (HasControl() && (s.a < 0 || CurrentStage == s.a)) {
+          if (++phase_ > 2) Next();
+        } else {
+          phase_ = 0;
+        }
+        return;
+      case Inspect:
+        // A new press of down while standing still; pressed again until an event starts.
+        if (!HasControl() || (GameStateFlags & StateEventRunning)) {
+          std::printf("frame %d stage %d: event %d\n", frame_, CurrentStage, ReadingEvent());
+          Next();
+          return;
+        }
+        if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
+        return;
+      case Walk:
+        WalkTo(s.a * kTile, keys);
+        return;
+      case RunJump:
+        RunAndJump(s.a, s.b, keys);
+        return;
+    }
+  }
+
+  bool OnGround() const { return (GamePlayer.hitFlags & 0x38) != 0; }
+  bool InWater() const { return (GamePlayer.hitFlags & 0x100) != 0; }
+
+  void WalkTo(int32_t target, std::set<int>* keys) {
+    if (!HasControl()) {
+      // Something took control (a hurt, an event started by touch): wait for it.
+      if (CurrentGameMode != ModeAction) Next();
+      return;
+    }
+    const Player& p = GamePlayer;
+    const int32_t dx = target - p.x;
+    const int dir = dx > 0 ? 1 : -1;
+    const int32_t speed = p.vx * dir;  // towards the target
+    // The ground's friction stops a walk in about v * v / 102 subpixels.
+    const int32_t stopping = speed > 0 ? speed * speed / 102 : 0;
+    const int32_t close = 5 * kPx;
+    if ((dx > 0 ? dx : -dx) <= close && p.vx == 0 && (OnGround() || InWater())) {
+      Next();
+      return;
+    }
+    if ((dx > 0 ? dx : -dx) > stopping + close / 2) {
+      keys->insert(dir > 0 ? kRight : kLeft);
+      // Blocked by a wall on the ground: jump over it.
+      const uint32_t wall = dir > 0 ? 0x4 : 0x1;
+      if (jump_hold_ > 0) {
+        --jump_hold_;
+        keys->insert(kZ);
+      } else if ((p.hitFlags & wall) && OnGround() && !InWater()) {
+        jump_hold_ = 16;
+        keys->insert(kZ);
+      }
+    }
+  }
+
+  void RunAndJump(int from_col, int to_col, std::set<int>* keys) {
+    const Player& p = GamePlayer;
+    const int32_t target = to_col * kTile;
+    const int dir = target > p.x ? 1 : -1;
+    const int32_t take_off = from_col * kTile + dir * kTile / 2 - dir * 2 * kPx;
+    keys->insert(dir > 0 ? kRight : kLeft);
+    if (phase_ == 0) {
+      // Back off two tiles for a run-up when standing closer to the edge.
+      if ((take_off - p.x) * dir < 2 * kTile && timer_ < 60) {
+        keys->clear();
+        keys->insert(dir > 0 ? kLeft : kRight);
+        return;
+      }
+      phase_ = 1;
+    }
+    if (phase_ == 1 && (p.x - take_off) * dir >= 0) {
+      phase_ = 2;
+      timer_ = 0;
+    }
+    if (phase_ == 2) {
+      if (timer_ < 24) keys->insert(kZ);
+      if (timer_ > 4 && OnGround()) Next();
+    }
+  }
+
+  std::vector<Step> route_;
+  size_t step_ = 0;
+  int timer_ = 0;
+  int phase_ = 0;
+  int jump_hold_ = 0;
+  int answer_ = 0;
+  int frame_ = 0;
+  int close_frame_ = -1;
+  bool done_ = false;
+  bool failed_ = false;
+  std::set<int> last_;
+  std::map<int, std::set<int>> pressed_;
+  std::vector<std::pair<int, std::string>> notes_;
+};
+
+std::string Absolute(const std::string& path) {
+  char buf[PATH_MAX];
+  if (::realpath(path.c_str(), buf) != nullptr) return buf;
+  return path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string data, out;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--data" && i + 1 < argc) {
+      data = argv[++i];
+    } else if (a == "--out" && i + 1 < argc) {
+      out = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+      return 2;
+    }
+  }
+  if (out.empty()) {
+    std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+    return 2;
+  }
+  if (data.empty()) {
+    char exe[PATH_MAX] = {};
+    const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
+    std::string dir = n > 0 ? std::string(exe, static_cast<size_t>(n)) : std::string(".");
+    data = dir.substr(0, dir.rfind('/')) + "/../game/data";
+  }
+  char tmpl[] = "/tmp/mwplaybot.XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) {
+    std::perror("mwplaybot: temporary folder");
+    return 2;
+  }
+  const std::string home = tmpl;
+  if (::symlink(Absolute(data).c_str(), (home + "/data").c_str()) != 0) {
+    std::perror("mwplaybot: linking the data folder");
+    return 2;
+  }
+  HeadlessReset(home);
+  Bot bot(Route());
+  HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
+  RunProgram();
+  std::string text = bot.Recording();
+  FILE* f = std::fopen(out.c_str(), "w");
+  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+    std::fprintf(stderr, "mwplaybot: %s cannot be written\n", out.c_str());
+    return 2;
+  }
+  std::fclose(f);
+  std::printf("%s\n", bot.Where().c_str());
+  return bot.Done() && !bot.Failed() ? 0 : 1;
+}
