@@ -84,11 +84,8 @@ void ActPerson(Npc& n, const PersonArt& art, const PersonPlan& plan) {
     n.animFrame = kStandFrame;
     n.animTimer = 0;
   }
-  if (plan.walk_state != 0 && n.state == plan.walk_state) {
-    n.state = plan.walk_state + 1;
-    n.animFrame = kFirstStepFrame;
-    n.animTimer = 0;
-  }
+  const bool walking =
+      plan.walk_state != 0 && (n.state == plan.walk_state || n.state == plan.walk_state + 1);
   if (n.state == 1) {
     n.vx = 0;
     if (RandomRange(0, 120) == 10) {
@@ -103,8 +100,12 @@ void ActPerson(Npc& n, const PersonArt& art, const PersonPlan& plan) {
       n.state = 1;
       n.animFrame = kStandFrame;
     }
-  } else if (plan.walk_state != 0 && n.state == plan.walk_state + 1) {
-    if (++n.animTimer >= kWalkTicks) {
+  } else if (walking) {
+    if (n.state == plan.walk_state) {
+      n.state = plan.walk_state + 1;
+      n.animFrame = kFirstStepFrame;
+      n.animTimer = 0;
+    } else if (++n.animTimer >= kWalkTicks) {
       n.animTimer = 0;
       ++n.animFrame;
     }
