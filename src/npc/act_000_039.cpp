@@ -18,6 +18,33 @@ int32_t Clamp(int32_t v, int32_t limit) { return v > limit ? limit : v < -limit 
 constexpr int kCrystalBounceSound = 45;
 constexpr int kCrystalFrames = 6;
 
+constexpr int32_t kSmokeType = 4;
+constexpr int32_t kTile = 16 * kPx;
+constexpr int32_t kFixtureGravity = 64;
+
+// `count` puffs within 12 px of the centre; each picks its own flight (smoke of direction 0).
+void PuffSmoke(const Npc& n, int32_t count) {
+  for (int32_t i = 0; i < count; ++i) {
+    const int32_t dx = RandomRange(-12, 12) * kPx;
+    const int32_t dy = RandomRange(-12, 12) * kPx;
+    SpawnNpc(kSmokeType, n.x + dx, n.y + dy, 0, 0, DirLeft, nullptr, kSpawnedNpcFirstSlot);
+  }
+}
+
+// Fixtures and items created facing right (a script bringing them in) hop up out of a puff of
+// smoke; true when this one does.
+bool HopIn(Npc& n) {
+  if (n.direction != DirRight) return false;
+  n.vy = -512;
+  PuffSmoke(n, 4);
+  return true;
+}
+
+void Fall(Npc& n) {
+  ApplyGravity(n, kFixtureGravity);
+  MoveByVelocity(n);
+}
+
 Rect CrystalPicture(int32_t exp, int32_t frame) {
   if (exp >= 20) return layout::npcsym::CrystalLarge(frame);
   if (exp >= 5) return layout::npcsym::CrystalMedium(frame);
@@ -25,6 +52,15 @@ Rect CrystalPicture(int32_t exp, int32_t frame) {
 }
 
 }  // namespace
+
+// Inert: the cell at the sheet's origin; created facing right it sits one tile lower.
+void ActPlaceholder(Npc& n) {
+  if (n.state == 0) {
+    n.state = 1;
+    if (n.direction == DirRight) n.y += kTile;
+  }
+  n.spriteRect = {0, 0, 16, 16};
+}
 
 // Drifts left on wind stages; elsewhere it is thrown out, bounces and settles. Collected by
 // the player's contact pass; after 400 frames it blinks, after 500 it goes.
@@ -186,3 +222,105 @@ void ActHopper(Npc& n) {
   n.spriteRect = n.direction == DirLeft ? layout::npcregu::HopperLeft(n.animFrame)
                                         : layout::npcregu::HopperRight(n.animFrame);
 }
+
+// A closed chest: sparkles now and then (frames 1 and 2 of 3 ticks, after a 1-in-31 draw
+// each idle frame) and falls. Opening it is its event's business.
+void ActChestClosed(Npc& n) {
+  switch (n.state) {
+    case 0:
+      n.state = 1;
+      HopIn(n);
+      [[fallthrough]];
+    case 1:
+      n.animFrame = 0;
+      if (RandomRange(0, 30) == 10) {
+        n.state = 2;
+        n.animFrame = 1;
+        n.animTimer = 0;
+      }
+      break;
+    case 2:
+      if (++n.animTimer > 2) {
+        n.animTimer = 0;
+        if (++n.animFrame > 2) {
+          n.animFrame = 0;
+          n.state = 1;
+        }
+      }
+      break;
+    default:
+      break;
+  }
+  Fall(n);
+  if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
+  n.spriteRect = layout::npcsym::ChestClosed(n.animFrame);
+}
+
+// A save point: turns through eight frames of 3 ticks and falls. One hopping in cannot be
+// inspected until it has landed (state 2 waits for the floor).
+void ActSavePoint(Npc& n) {
+  if (n.state == 0) {
+    n.state = 1;
+    if (HopIn(n)) {
+      n.traits &= static_cast<uint16_t>(~TraitInteractive);
+      n.state = 2;
+    }
+  } else if (n.state == 2 && (n.hitFlags & HitFloor)) {
+    n.traits |= TraitInteractive;
+    n.state = 1;
+  }
+  Fall(n);
+  if (++n.animTimer > 2) {
+    n.animTimer = 0;
+    ++n.animFrame;
+  }
+  if (n.animFrame < 0 || n.animFrame > 7) n.animFrame = 0;
+  n.spriteRect = layout::npcsym::SavePoint(n.animFrame);
+}
+
+// A life refill station: spells of 16-64 frames, drawn at random, of lying idle (10 in 31),
+// blinking lit every other frame (15 in 31) or shining lit (6 in 31); it falls.
+void ActRefillStation(Npc& n) {
+  enum : int32_t { kChoose = 1, kIdle = 2, kBlinking = 3, kShining = 4 };
+  if (n.state == 0 || n.state == kChoose) {
+    const int32_t r = RandomRange(0, 30);
+    n.state = r < 10 ? kIdle : r < 25 ? kBlinking : kShining;
+    n.stateTimer = RandomRange(16, 64);
+  }
+  switch (n.state) {
+    case kBlinking:
+      n.animFrame = n.stateTimer % 2;
+      break;
+    case kShining:
+      n.animFrame = 1;
+      break;
+    default:
+      n.animFrame = 0;
+      break;
+  }
+  if (--n.stateTimer <= 0) n.state = kChoose;
+  Fall(n);
+  n.spriteRect = layout::npcsym::Refill(n.animFrame);
+}
+
+// A door: closed, drawn by facing. Its event sets state 1 as it opens: four puffs of smoke,
+// then back to rest.
+void ActDoor(Npc& n) {
+  if (n.state == 1) {
+    PuffSmoke(n, 4);
+    n.state = 0;
+  }
+  n.spriteRect = layout::npcsym::Door(n.direction == DirRight ? 1 : 0);
+}
+
+// An opened chest: only a picture; created facing right it sits one tile lower.
+void ActChestOpen(Npc& n) {
+  if (n.state == 0) {
+    n.state = 1;
+    if (n.direction == DirRight) n.y += kTile;
+  }
+  n.spriteRect = layout::npcsym::ChestOpen;
+}
+
+// A sign: its picture by facing.
+void ActSign(Npc& n) { n.spriteRect = layout::npcsym::Sign(n.direction == DirRight ? 1 : 0); }

@@ -54,13 +54,25 @@ bool PlayerWithin(const Npc& npc, int32_t left, int32_t right, int32_t above, in
 bool OnWindStage();
 
 // ---- Types 0-39 (act_000_039.cpp) ----
-void ActExpCrystal(Npc& npc);   // 1
-void ActDeathMarker(Npc& npc);  // 3
-void ActSmoke(Npc& npc);        // 4
-void ActHopper(Npc& npc);       // 5
+void ActPlaceholder(Npc& npc);    // 0
+void ActExpCrystal(Npc& npc);     // 1
+void ActDeathMarker(Npc& npc);    // 3
+void ActSmoke(Npc& npc);          // 4
+void ActHopper(Npc& npc);         // 5
+void ActChestClosed(Npc& npc);    // 15
+void ActSavePoint(Npc& npc);      // 16
+void ActRefillStation(Npc& npc);  // 17
+void ActDoor(Npc& npc);           // 18
+void ActChestOpen(Npc& npc);      // 21
+void ActSign(Npc& npc);           // 39
 
 // ---- Types 40-79 (act_040_079.cpp) ----
-void ActWaterDrop(Npc& npc);  // 73
+void ActVillager(Npc& npc);       // 40
+void ActVillager2(Npc& npc);      // 55
+void ActFourFrameProp(Npc& npc);  // 70
+void ActWaterDrop(Npc& npc);      // 73
+void ActVillager3(Npc& npc);      // 74
+void ActIdler(Npc& npc);          // 77
 
 // ---- Types 80-119 (act_080_119.cpp) ----
 void ActAmmoPickup(Npc& npc);   // 86

@@ -1,12 +1,14 @@
 // mwpicture: compiles a picture or a sheet manifest to a 24-bit BMP, or a preview PNG.
 //   mwpicture INPUT OUTPUT.bmp [--trailer TEXT]
 //   mwpicture INPUT OUTPUT.png [--zoom N]     a preview, every pixel N x N (default 1)
-//   mwpicture --header LAYOUT.txt OUTPUT.h    the layout's header for the game code
+//   mwpicture --header LAYOUT.txt... OUTPUT.h the layouts' header for the game code (the
+//                                             sheets of every layout given, in order)
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "picture/layout.h"
 #include "picture/picture.h"
@@ -29,28 +31,44 @@ bool WriteFile(const std::string& path, const void* data, size_t size) {
   return true;
 }
 
-int WriteHeader(const std::string& layout_path, const std::string& output) {
-  Layout layout;
-  std::string error;
-  if (!LoadLayout(layout_path, &layout, &error)) {
-    std::fprintf(stderr, "%s\n", error.c_str());
-    return 1;
+int WriteHeader(const std::vector<std::string>& layout_paths, const std::string& output) {
+  Layout all;
+  std::string names;
+  for (const std::string& path : layout_paths) {
+    Layout layout;
+    std::string error;
+    if (!LoadLayout(path, &layout, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
+    for (const LayoutSheet& sheet : layout.sheets) {
+      // One namespace per sheet key in the header, so a key may appear in one layout only.
+      if (all.Find(sheet.key) != nullptr) {
+        std::fprintf(stderr, "%s:%d: sheet %s is already declared by another layout\n",
+                     path.c_str(), sheet.line, sheet.key.c_str());
+        return 1;
+      }
+      all.sheets.push_back(sheet);
+    }
+    size_t slash = path.rfind('/');
+    if (!names.empty()) names += " and ";
+    names += slash == std::string::npos ? path : path.substr(slash + 1);
   }
-  size_t slash = layout_path.rfind('/');
-  std::string name = slash == std::string::npos ? layout_path : layout_path.substr(slash + 1);
-  std::string text = GenerateLayoutHeader(layout, name);
+  std::string text = GenerateLayoutHeader(all, names);
   return WriteFile(output, text.data(), text.size()) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 4 && std::strcmp(argv[1], "--header") == 0) return WriteHeader(argv[2], argv[3]);
+  if (argc >= 4 && std::strcmp(argv[1], "--header") == 0) {
+    return WriteHeader(std::vector<std::string>(argv + 2, argv + argc - 1), argv[argc - 1]);
+  }
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: mwpicture INPUT(.sheet|.png|.txt) OUTPUT.bmp [--trailer TEXT]\n"
                  "       mwpicture INPUT OUTPUT.png [--zoom N]\n"
-                 "       mwpicture --header LAYOUT.txt OUTPUT.h\n");
+                 "       mwpicture --header LAYOUT.txt... OUTPUT.h\n");
     return 2;
   }
   std::string input = argv[1], output = argv[2], trailer;
