@@ -33,8 +33,11 @@ void PresentPixels(const uint32_t* pixels, int pitch) {
 bool PlatInitDisplay(int width, int height, bool fullscreen, int bits_per_pixel) {
   sdl::Backend& b = sdl::B();
   if (b.window == nullptr) return false;
-  b.renderer = SDL_CreateRenderer(b.window, -1, 0);
-  if (b.renderer == nullptr) b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+  // The frame is composed in software already; SDL's software renderer only copies (and in full
+  // screen scales) it to the window, without loading a graphics driver, whose libraries would
+  // double the memory the game needs on machines that render OpenGL in software.
+  b.renderer = SDL_CreateRenderer(b.window, -1, SDL_RENDERER_SOFTWARE);
+  if (b.renderer == nullptr) b.renderer = SDL_CreateRenderer(b.window, -1, 0);
   if (b.renderer == nullptr) return false;
   b.view_width = width;
   b.view_height = height;

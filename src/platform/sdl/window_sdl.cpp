@@ -92,15 +92,11 @@ bool PlatCreateWindow(const PlatWindowConfig& config, PlatWindowProc proc) {
   b.strip_height = (config.menu && !config.fullscreen) ? 20 : 0;
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  // Made ready for OpenGL at once: otherwise SDL replaces the window with a new one when the
-  // display's renderer starts, and messages sent to the first window in between are lost.
+  // The display draws with SDL's software renderer, which keeps this window; an OpenGL
+  // renderer would replace it with a new one, losing the messages sent to the first.
   const int width = config.client_width, height = config.client_height + b.strip_height;
   b.window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                              height, flags | SDL_WINDOW_OPENGL);
-  if (b.window == nullptr) {
-    b.window = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                height, flags);
-  }
+                              height, flags);
   if (b.window == nullptr) return false;
   SDL_StopTextInput();
   proc({PlatMsgCreate, 0, 0});
