@@ -2,6 +2,7 @@
 
 WeaponSlot WeaponList[kWeaponSlotCount];
 int32_t SelectedWeapon = 0;
+int32_t WeaponListSlide = 0;
 
 const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel] = {
     {0, 0, 100},    // none
@@ -22,6 +23,7 @@ const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel] = {
 
 void ClearWeapons() {
   for (WeaponSlot& w : WeaponList) w = WeaponSlot();
+  WeaponListSlide = 32;
 }
 
 WeaponSlot* FindWeapon(int32_t type) {

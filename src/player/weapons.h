@@ -27,11 +27,15 @@ struct WeaponSlot {
 
 extern WeaponSlot WeaponList[kWeaponSlotCount];
 extern int32_t SelectedWeapon;
+// The weapon strip's horizontal offset in pixels: 16 at rest; 32 after the selection moves
+// forward or is reset, 0 after it moves back, from where the status display slides it home.
+extern int32_t WeaponListSlide;
 
 // WeaponExpTable[type][level - 1]: the experience that raises levels 1 and 2, and the cap of 3.
 extern const int32_t WeaponExpTable[kWeaponTypeCount][kWeaponMaxLevel];
 
-// All eight slots empty; the selection is left to the caller (a new game selects slot 0).
+// All eight slots empty and the strip set to slide in from the right; the selection is left
+// to the caller (a new game selects slot 0).
 void ClearWeapons();
 // Gives a weapon: the slot already holding the type, else the first empty one (cleared to
 // level 1). Its maximum and its ammunition both grow by `ammo`, the ammunition capped at the

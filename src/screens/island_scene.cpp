@@ -7,6 +7,7 @@
 #include "graphics/present.h"
 #include "graphics/surface.h"
 #include "input/keys.h"
+#include "player/status_display.h"
 #include "screens/escape_screen.h"
 
 namespace {
@@ -49,6 +50,7 @@ int RunIslandScene(int kind) {
     BlitRect(kSceneClip, 80, 80, kSky, SurfStageNpc1);
     BlitRect(kSceneClip, x / 512 - 20, y / 512 - 12, kIsland, SurfStageNpc1);
     BlitRect(kSceneClip, 80, 128, kGround, SurfStageNpc1);
+    DrawTimer(16, 8);
     DrawFps();
     if (!PresentFrame()) return 0;
     if (kind == 1 && i == kSettledEnd) break;

@@ -12,6 +12,7 @@
 #include "npc/npc.h"
 #include "player/contact.h"
 #include "player/player.h"
+#include "player/status_display.h"
 #include "player/weapons.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
@@ -40,8 +41,8 @@
 //   draw:    the bosses (before DrawNpcs) and the bullets (after it); the boss life bar (after
 //            the damage numbers).
 //   after:   the inventory key (before the map key, which it takes precedence over) and
-//            weapon switching (before the script step); the play time and status displays
-//            (after the map name); the credits' drawing (before DrawTextBox).
+//            weapon switching (before the script step); the credits' drawing (before
+//            DrawTextBox).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -133,6 +134,13 @@ int RunAction() {
         break;
     }
     MW_PASS(DrawMapName(false));
+    MW_PASS(DrawTimer(16, 8));
+    if (GameStateFlags & StatePlayerControl) {
+      MW_PASS(DrawWeaponStatus(true));
+      MW_PASS(DrawLifeBar(true));
+      MW_PASS(DrawAirMeter(120, 104));
+      MW_PASS(DrawWeaponStrip());
+    }
     MW_PASS(DrawTextBox());
     MW_PASS(DrawFps());
     if (!PresentFrame()) return ModeQuit;

@@ -13,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/resources.h"
 #include "player/player.h"
+#include "player/status_display.h"
 #include "projectiles/caret.h"
 #include "projectiles/stars.h"
 #include "save/profile.h"
@@ -75,7 +76,8 @@ int RecordClass(int32_t best) {
 }  // namespace
 
 // Passes whose subsystems are not in the game yet: reading the best time from the time-record
-// file (it counts as 0, no record); the play-time display of the best time at (16, 8).
+// file (it counts as 0, no record), which also puts it in TimerCounter for the play-time
+// display drawn when there is one.
 int RunTitle() {
   ClearCarets();
   ResetStars();
@@ -139,6 +141,7 @@ int RunTitle() {
     BlitRect(ScreenClipRect, kCursorX, kCursorY[ContinueSelected],
              cursor.frames[(animation / 10) % 4], cursor.sheet);
     DrawCarets(0, 0);
+    if (best_time != 0) DrawTimer(16, 8);
     DrawFps();
     if (!PresentFrame()) return ModeQuit;
   }

@@ -229,6 +229,11 @@ TEST_F(ModesTest, ActionFrameRunsItsPassesInOrder) {
       "DrawFade()",
       "UpdateScript()",
       "DrawMapName(false)",
+      "DrawTimer(16, 8)",
+      "DrawWeaponStatus(true)",
+      "DrawLifeBar(true)",
+      "DrawAirMeter(120, 104)",
+      "DrawWeaponStrip()",
       "DrawTextBox()",
       "DrawFps()",
   };
