@@ -2,9 +2,7 @@
 // characters' map pass and the player's contact with them, as each action frame runs them, on
 // a stage of floors, slopes of every shape, water and currents, with the game's own type table.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +19,7 @@
 #include "player/player.h"
 #include "script/script.h"
 #include "support/figures.h"
+#include "support/game_home.h"
 #include "world/background.h"
 #include "world/map.h"
 
@@ -32,14 +31,10 @@ constexpr int32_t kTile = 8192;
 
 Npc g_snapshot[kNpcCount];
 
-// The game's own table, beside the benchmark programs in the build tree.
+// The game's own table, from the build's data folder.
 bool LoadGameTable() {
-  char exe[PATH_MAX] = {};
-  const ssize_t n = ::readlink("/proc/self/exe", exe, sizeof exe - 1);
-  if (n <= 0) return false;
-  std::string path(exe, static_cast<size_t>(n));
-  path = path.substr(0, path.rfind('/')) + "/../game/data/npc.tbl";
-  return LoadNpcTypeTable(path.c_str());
+  const std::string data = BuildDataFolder();
+  return !data.empty() && LoadNpcTypeTable((data + "/npc.tbl").c_str());
 }
 
 // Floors with every slope shape over them, a water pool with slopes in it, currents and

@@ -2,11 +2,8 @@
 // its shared data and builds its sounds, plays the opening (its pacing costs no real time on the
 // virtual clock) and presents the title.
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -15,25 +12,11 @@
 #include "shell/game.h"
 #include "shell/program.h"
 #include "support/figures.h"
+#include "support/game_home.h"
 
 namespace {
 
 std::string g_home;
-
-// A home folder whose data folder is the build's.
-bool MakeHome() {
-  char tmpl[] = "/tmp/mwbench.XXXXXX";
-  if (!::mkdtemp(tmpl)) return false;
-  g_home = tmpl;
-  char self[PATH_MAX];
-  ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
-  if (n <= 0) return false;
-  std::string exe(self, n);
-  std::string data = exe.substr(0, exe.rfind('/')) + "/../game/data";
-  char real[PATH_MAX];
-  if (!::realpath(data.c_str(), real)) return false;
-  return ::symlink(real, (g_home + "/data").c_str()) == 0;
-}
 
 void BM_StartupToTitle(benchmark::State& state) {
   for (auto _ : state) {
@@ -60,7 +43,7 @@ BENCHMARK(BM_StartupToTitle)->UseManualTime()->Unit(benchmark::kMillisecond)->It
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (!MakeHome()) return 1;
+  if (!MakeHomeWithBuildData(&g_home)) return 1;
   auto medians = RunBenchmarks(argc, argv);
   PrintFigure("startup_to_title_ms", MedianMs(medians, "BM_StartupToTitle"), "ms");
   return 0;

@@ -66,19 +66,7 @@ void ActPlaceholder(Npc& n) {
 // the player's contact pass; after 400 frames it blinks, after 500 it goes.
 void ActExpCrystal(Npc& n) {
   if (OnWindStage()) {
-    if (n.state == 0) {
-      n.state = 1;
-      n.vy = RandomRange(-128, 128);
-      n.vx = RandomRange(127, 256);
-    }
-    n.vx -= 8;
-    if (n.x < 80 * kPx) {
-      n.status = 0;
-      return;
-    }
-    if (n.hitFlags & HitLeftWall) n.vx = 256;
-    if (n.hitFlags & HitCeiling) n.vy = 64;
-    if (n.hitFlags & HitFloor) n.vy = -64;
+    if (!DriftOnWind(n, 128)) return;
   } else {
     if (n.state == 0) {
       n.state = 1;

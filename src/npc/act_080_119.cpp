@@ -1,11 +1,9 @@
 // Behaviour routines of types 80 to 119.
-#include "common/random.h"
 #include "content/layout.h"
 #include "npc/routines.h"
 
 namespace {
 
-constexpr int32_t kPx = kSubpixelsPerPixel;
 constexpr Rect kNoPicture = {0, 0, 0, 0};
 
 // The pick-ups' plan. On a wind stage they drift left like crystals. Dropped facing left they
@@ -14,19 +12,7 @@ constexpr Rect kNoPicture = {0, 0, 0, 0};
 // `small` and `large` are the two-frame pictures; `large_from` the amount that shows the large.
 void ActPickup(Npc& n, Rect (*small)(int), Rect (*large)(int), int32_t large_from) {
   if (OnWindStage()) {
-    if (n.state == 0) {
-      n.state = 1;
-      n.vy = RandomRange(-32, 32);
-      n.vx = RandomRange(127, 256);
-    }
-    n.vx -= 8;
-    if (n.x < 80 * kPx) {
-      n.status = 0;
-      return;
-    }
-    if (n.hitFlags & HitLeftWall) n.vx = 256;
-    if (n.hitFlags & HitCeiling) n.vy = 64;
-    if (n.hitFlags & HitFloor) n.vy = -64;
+    if (!DriftOnWind(n, 32)) return;
     MoveByVelocity(n);
   }
   if (n.direction != DirLeft) {

@@ -5,6 +5,7 @@
 #include "npc/npc.h"
 #include "world/background.h"
 #include "world/map.h"
+#include "world/tile_edges.h"
 
 namespace {
 
@@ -16,14 +17,6 @@ struct Offset {
 constexpr Offset kNeighbourhood[16] = {{0, 0},  {1, 0},  {0, 1},  {1, 1},   {2, 0},  {2, 1},
                                        {2, 2},  {0, 2},  {1, 2},  {-1, -1}, {-1, 0}, {-1, 1},
                                        {-1, 2}, {0, -1}, {1, -1}, {2, -1}};
-
-// Edges of the tile under test: L(n) and T(n) are n pixels right of and below its centre.
-struct TileEdges {
-  int32_t i;
-  int32_t j;
-  int32_t L(int32_t n) const { return (16 * i + n) * kSubpixelsPerPixel; }
-  int32_t T(int32_t n) const { return (16 * j + n) * kSubpixelsPerPixel; }
-};
 
 int32_t Left(const Npc& n) { return n.x - n.hitBox.back; }
 int32_t Right(const Npc& n) { return n.x + n.hitBox.back; }
@@ -56,31 +49,6 @@ uint32_t HitSolidBlock(Npc& n, const TileEdges& t) {
   return hit;
 }
 
-// Shapes 0-3 are the ceilings 0x50-0x53, 4-7 the floors 0x54-0x57: half-height ramps whose
-// surface moves 8 pixels across the tile.
-int32_t SlopeSurface(int shape, const Npc& n, const TileEdges& t) {
-  const int32_t h = (n.x - t.i * kSubpixelsPerTile) / 2;
-  const int32_t base = t.j * kSubpixelsPerTile;
-  switch (shape) {
-    case 0:
-      return base - h + 0x800;
-    case 1:
-      return base - h - 0x800;
-    case 2:
-      return base + h - 0x800;
-    case 3:
-      return base + h + 0x800;
-    case 4:
-      return base + h - 0x800;
-    case 5:
-      return base + h + 0x800;
-    case 6:
-      return base - h + 0x800;
-    default:
-      return base - h - 0x800;
-  }
-}
-
 // A slope holds only the column that contains the centre; shape 5 (0x55) also holds a centre
 // lying exactly on its left edge.
 bool CentreOverSlope(int shape, const Npc& n, const TileEdges& t) {
@@ -90,7 +58,7 @@ bool CentreOverSlope(int shape, const Npc& n, const TileEdges& t) {
 
 uint32_t HitCeilingSlope(Npc& n, const TileEdges& t, int shape) {
   if (!CentreOverSlope(shape, n, t)) return 0;
-  const int32_t s = SlopeSurface(shape, n, t);
+  const int32_t s = SlopeSurface(shape, n.x, t);
   if (Top(n) < s && Bottom(n) > t.T(-8)) {
     n.y = s + n.hitBox.top;
     if (n.vy < 0) n.vy = 0;
@@ -104,7 +72,7 @@ uint32_t HitFloorSlope(Npc& n, const TileEdges& t, int shape) {
   constexpr uint32_t kNear[4] = {NearSlope54, NearSlope55, NearSlope56, NearSlope57};
   const uint32_t near = kNear[shape - 4];
   if (!CentreOverSlope(shape, n, t)) return near;
-  const int32_t s = SlopeSurface(shape, n, t);
+  const int32_t s = SlopeSurface(shape, n.x, t);
   if (Bottom(n) > s && Top(n) < t.T(8)) {
     n.y = s - n.hitBox.bottom;
     if (n.vy > 0) n.vy = 0;

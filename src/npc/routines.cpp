@@ -3,6 +3,7 @@
 // routine can be slotted in where it belongs.
 #include "npc/routines.h"
 
+#include "common/random.h"
 #include "npc/npc_table.h"
 #include "player/player.h"
 #include "world/background.h"
@@ -412,4 +413,21 @@ bool PlayerWithin(const Npc& npc, int32_t left, int32_t right, int32_t above, in
 
 bool OnWindStage() {
   return BackgroundType == BackgroundAutoScroll || BackgroundType == BackgroundBands;
+}
+
+bool DriftOnWind(Npc& npc, int32_t first_vy_spread) {
+  if (npc.state == 0) {
+    npc.state = 1;
+    npc.vy = RandomRange(-first_vy_spread, first_vy_spread);
+    npc.vx = RandomRange(127, 256);
+  }
+  npc.vx -= 8;
+  if (npc.x < 80 * kSubpixelsPerPixel) {
+    npc.status = 0;
+    return false;
+  }
+  if (npc.hitFlags & HitLeftWall) npc.vx = 256;
+  if (npc.hitFlags & HitCeiling) npc.vy = 64;
+  if (npc.hitFlags & HitFloor) npc.vy = -64;
+  return true;
 }

@@ -52,6 +52,10 @@ void MoveByVelocity(Npc& npc);
 bool PlayerWithin(const Npc& npc, int32_t left, int32_t right, int32_t above, int32_t below);
 // True on a wind stage (background kinds 5 and 6), where drops drift to the left.
 bool OnWindStage();
+// The drift of drops on a wind stage: thrown right at first (vy within +-first_vy_spread), then
+// pushed left, bounced off a left wall, a ceiling and the floor. False, with the slot freed,
+// once the drop is left of 80 pixels. The caller moves it.
+bool DriftOnWind(Npc& npc, int32_t first_vy_spread);
 
 // ---- Types 0-39 (act_000_039.cpp) ----
 void ActPlaceholder(Npc& npc);    // 0

@@ -8,16 +8,9 @@
 #include "projectiles/caret.h"
 #include "world/background.h"
 #include "world/map.h"
+#include "world/tile_edges.h"
 
 namespace {
-
-// Edges of the tile under test: L(n) and T(n) are n pixels right of and below its centre.
-struct TileEdges {
-  int32_t i;
-  int32_t j;
-  int32_t L(int32_t n) const { return (16 * i + n) * kSubpixelsPerPixel; }
-  int32_t T(int32_t n) const { return (16 * j + n) * kSubpixelsPerPixel; }
-};
 
 // A bump at speed: the sound and two puffs of dust at the top of the head.
 void BumpHead(const Player& p) {
@@ -65,34 +58,8 @@ uint32_t HitSolidBlock(Player& p, const TileEdges& t) {
   return hit;
 }
 
-// Each slope is a half-height ramp: its surface moves 8 pixels across the 16-pixel tile.
-// Shapes 0-3 hang from above (attributes 0x50-0x53), 4-7 stand below (0x54-0x57); 0x54 over
-// 0x55 rise toward the left, 0x57 over 0x56 toward the right.
-int32_t SlopeSurface(int shape, const Player& p, const TileEdges& t) {
-  const int32_t h = (p.x - t.i * kSubpixelsPerTile) / 2;
-  const int32_t centre = t.j * kSubpixelsPerTile;
-  switch (shape) {
-    case 0:
-      return centre - h + 0x800;
-    case 1:
-      return centre - h - 0x800;
-    case 2:
-      return centre + h - 0x800;
-    case 3:
-      return centre + h + 0x800;
-    case 4:
-      return centre + h - 0x800;
-    case 5:
-      return centre + h + 0x800;
-    case 6:
-      return centre - h + 0x800;
-    default:
-      return centre - h - 0x800;
-  }
-}
-
 uint32_t HitCeilingSlope(Player& p, const TileEdges& t, int shape) {
-  const int32_t s = SlopeSurface(shape, p, t);
+  const int32_t s = SlopeSurface(shape, p.x, t);
   if (t.L(-8) < p.x && p.x < t.L(8) && p.y - p.hitBox.top < s && p.y + p.hitBox.bottom > t.T(-8)) {
     p.y = s + p.hitBox.top;
     BumpHead(p);
@@ -105,7 +72,7 @@ uint32_t HitCeilingSlope(Player& p, const TileEdges& t, int shape) {
 uint32_t HitFloorSlope(Player& p, const TileEdges& t, int shape) {
   constexpr uint32_t kNear[4] = {NearSlope54, NearSlope55, NearSlope56, NearSlope57};
   const uint32_t near = kNear[shape - 4];
-  const int32_t s = SlopeSurface(shape, p, t);
+  const int32_t s = SlopeSurface(shape, p.x, t);
   if (t.L(-8) < p.x && p.x < t.L(8) && p.y + p.hitBox.bottom > s && p.y - p.hitBox.top < t.T(8)) {
     p.y = s - p.hitBox.bottom;
     Land(p);

@@ -89,7 +89,6 @@ void ResetShellState() {
   ClearWeapons();
   SelectedWeapon = 0;
   ClearGameFlags();
-  ClearSkipFlags();
   ClearMapFlags();
   SetProfileSlotDigit('1');
   FullScreen = 0;

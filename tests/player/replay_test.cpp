@@ -46,13 +46,10 @@ class ReplayTest : public ::testing::Test {
   }
   // Schedules the runner's input file.
   void ScheduleInput(const std::string& path) {
-    const std::vector<unsigned char> bytes = ReadFile(path);
     InputScript script;
     std::string error;
-    ASSERT_TRUE(ParseInputScript(std::string(bytes.begin(), bytes.end()), path, &script, &error))
-        << error;
-    for (const ScriptedKeys& k : script.keys) HeadlessHoldKey(k.from, k.to, k.key);
-    for (const ScriptedMessage& m : script.messages) HeadlessScheduleMessage(m.frame, m.message);
+    ASSERT_TRUE(ReadInputScript(path, &script, &error)) << error;
+    ScheduleInputScript(script);
   }
   TestHome home_;
 };

@@ -58,5 +58,11 @@ struct InputScript {
 // Errors read "file:line: what is wrong".
 bool ParseInputScript(const std::string& text, const std::string& file, InputScript* out,
                       std::string* error);
+// Reads the file at `path` and parses it; "PATH: cannot be opened" when it cannot be read.
+bool ReadInputScript(const std::string& path, InputScript* out, std::string* error);
+// Hands every key, message, pad state and plug of the script to the headless backend (after
+// HeadlessReset). A script with pad lines has the pad plugged in from the start unless its first
+// plug line plugs it in.
+void ScheduleInputScript(const InputScript& script);
 // The virtual-key number for a key name; 0 when unknown.
 int VirtualKeyByName(const std::string& name);

@@ -126,31 +126,13 @@ int main(int argc, char** argv) {
 
   HeadlessReset(home);
   if (!input_file.empty()) {
-    std::ifstream in(input_file);
-    if (!in) {
-      std::fprintf(stderr, "%s: cannot be opened\n", input_file.c_str());
-      return 2;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
     InputScript script;
     std::string error;
-    if (!ParseInputScript(ss.str(), input_file, &script, &error)) {
+    if (!ReadInputScript(input_file, &script, &error)) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
     }
-    for (const ScriptedKeys& k : script.keys) HeadlessHoldKey(k.from, k.to, k.key);
-    for (const ScriptedMessage& m : script.messages) HeadlessScheduleMessage(m.frame, m.message);
-    for (const ScriptedPad& p : script.pad) {
-      HeadlessPadHold(p.from, p.to, {p.x, p.y, p.dpad, p.buttons});
-    }
-    // The pad is there from the start unless the script first plugs it in.
-    const ScriptedPlug* first = nullptr;
-    for (const ScriptedPlug& p : script.plugs) {
-      HeadlessPadAttachAt(p.frame, p.attached);
-      if (first == nullptr || p.frame < first->frame) first = &p;
-    }
-    if (!script.pad.empty() && (first == nullptr || !first->attached)) HeadlessPadAttach(true);
+    ScheduleInputScript(script);
   }
   if (frames >= 0) HeadlessScheduleMessage(frames, {PlatMsgClose, 0, 0});
 

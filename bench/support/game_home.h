@@ -1,0 +1,10 @@
+// The build's own game data for benchmarks that run the real program or read its tables.
+#pragma once
+
+#include <string>
+
+// build/game/data, found from this program's place in build/bin; "" when it cannot be found.
+std::string BuildDataFolder();
+// A fresh temporary folder standing for the executable's folder, with the build's data folder
+// linked in as "data". False when it cannot be made.
+bool MakeHomeWithBuildData(std::string* home);
