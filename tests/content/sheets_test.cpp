@@ -1,9 +1,11 @@
 // The start-up sheets as built from content/pictures, loaded the way the game loads them: every
 // frame the layout names has art where it must, and the pictures with rules of their own
-// (fade, current tiles, map colours) keep them.
+// (fade, current tiles, map colours, the yes/no prompt) keep them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -224,6 +226,110 @@ TEST_F(SheetsTest, MapColoursAndThePlayerDotTellApart) {
   const Rect zero = layout::textbox::Digit(0);
   EXPECT_TRUE(dot.left >= zero.left && dot.right <= zero.right && dot.top >= zero.top &&
               dot.bottom <= zero.bottom);
+}
+
+// The current tiles are drawn over the player and have nothing but the stage's background behind
+// them: most of the picture is clear, so the player shows through, and the cistern's background
+// (BkBlue, which its currents show) is the colour of its still water (the hamlet tileset's tile
+// 33), so a current reads as the same water moving.
+TEST_F(SheetsTest, CurrentsShowThePlayerAndTheirStagesWaterThrough) {
+  ASSERT_TRUE(Load(Sheet("caret")));
+  const Rect r = layout::caret::Current;
+  int clear = 0;
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) clear += Pixel(layout::caret::kSurface, x, y) == 0;
+  }
+  EXPECT_GE(clear * 4, (r.right - r.left) * (r.bottom - r.top) * 3) << clear << " clear pixels";
+
+  auto commonest = [&](int id, int left, int top, int w, int h) {
+    std::map<uint32_t, int> n;
+    for (int y = top; y < top + h; ++y) {
+      for (int x = left; x < left + w; ++x) ++n[Pixel(id, x, y)];
+    }
+    return std::max_element(n.begin(), n.end(),
+                            [](auto& a, auto& b) { return a.second < b.second; })
+        ->first;
+  };
+  ASSERT_TRUE(LoadSurfaceFromFile("stage\\PrtHamlet", SurfTileset));
+  ASSERT_TRUE(LoadSurfaceFromFile("BkBlue", SurfBackground));
+  const SurfaceInfo& bk = GetSurfaceInfo(SurfBackground);
+  EXPECT_EQ(commonest(SurfBackground, 0, 0, bk.width, bk.height),
+            commonest(SurfTileset, 33 % 16 * 16, 33 / 16 * 16, 16, 16));
+}
+
+// The text box draws the yes/no panel at (216, 144) and the pointer 5 px left of it for "yes",
+// 41 px further right for "no". Every pixel of the pointer must land on the panel's inner
+// ground (not on its border, off the panel or on a letter), and the label it points at must
+// start a few pixels to its right, on the same rows.
+TEST_F(SheetsTest, TheYesNoPointerStandsInsideThePanelBesideEachAnswer) {
+  ASSERT_TRUE(Load(Sheet("textbox")));
+  const int id = layout::textbox::kSurface;
+  const Rect panel = layout::textbox::YesNoPanel;
+  const Rect pointer = layout::textbox::YesNoPointer;
+  const int w = panel.right - panel.left, h = panel.bottom - panel.top;
+  auto at = [&](int x, int y) { return Pixel(id, panel.left + x, panel.top + y); };
+  // The inner ground is the panel's commonest colour; labels are whatever else lies inside it.
+  std::map<uint32_t, int> n;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) ++n[at(x, y)];
+  }
+  const uint32_t ground = std::max_element(n.begin(), n.end(), [](auto& a, auto& b) {
+                            return a.second < b.second;
+                          })->first;
+  int in_left = w, in_right = -1, in_top = h, in_bottom = -1;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      if (at(x, y) != ground) continue;
+      in_left = std::min(in_left, x), in_right = std::max(in_right, x);
+      in_top = std::min(in_top, y), in_bottom = std::max(in_bottom, y);
+    }
+  }
+  for (int choice = 0; choice < 2; ++choice) {
+    SCOPED_TRACE(choice == 0 ? "yes" : "no");
+    const int ox = 211 + 41 * choice - 216, oy = 154 - 144;  // the pointer frame, panel-local
+    int right = -1, top = h, bottom = -1;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 16; ++x) {
+        if (Pixel(id, pointer.left + x, pointer.top + y) == 0) continue;
+        const int px = ox + x, py = oy + y;
+        ASSERT_TRUE(px >= 0 && px < w && py >= 0 && py < h)
+            << "off the panel at " << px << ", " << py;
+        EXPECT_EQ(at(px, py), ground) << "on the border or a letter at " << px << ", " << py;
+        right = std::max(right, px), top = std::min(top, py), bottom = std::max(bottom, py);
+      }
+    }
+    ASSERT_GE(right, 0) << "the pointer draws nothing";
+    int label = w;  // the first letter pixel right of the pointer, on its rows
+    for (int y = top; y <= bottom; ++y) {
+      for (int x = right + 1; x <= in_right; ++x) {
+        if (y >= in_top && y <= in_bottom && x >= in_left && at(x, y) != ground) {
+          label = std::min(label, x);
+          break;
+        }
+      }
+    }
+    EXPECT_GE(label - right - 1, 1) << "the pointer touches its label";
+    EXPECT_LE(label - right - 1, 4) << "the pointer stands far from its label";
+  }
+}
+
+// The world, and with it the save point's animation, stops while its question is open, so any
+// of its eight frames may be the one left on screen: each shows the disc at its full width
+// (12 of the frame's 16 pixels), never a thin edge.
+TEST_F(SheetsTest, EverySavePointFrameShowsItsWholeFace) {
+  ASSERT_TRUE(Load(Sheet("npcsym")));
+  for (int f = 0; f < layout::npcsym::kSavePointCount; ++f) {
+    const Rect r = layout::npcsym::SavePoint(f);
+    int left = r.right, right = r.left - 1;
+    for (int y = r.top; y < r.bottom - 2; ++y) {  // above the stand
+      for (int x = r.left; x < r.right; ++x) {
+        if (Pixel(layout::npcsym::kSurface, x, y) == 0) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    EXPECT_GE(right - left + 1, 12) << "frame " << f;
+  }
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ enum Op {
   Idle,       // a: frames with nothing held
   Tap,        // a: key, pressed for one frame
   WaitPlay,   // until the player has control on stage a (any stage when a < 0)
-  Walk,       // to the centre of tile column a, stopping there
+  Walk,       // to the centre of tile column a (b pixels beside it), stopping there
   RunJump,    // run towards column b, jumping when the centre passes column a (+ half a tile)
   Inspect,    // presses down until an event starts
   Answer,     // a: the answer the next yes/no question gets, 0 yes, 1 no
@@ -91,11 +91,10 @@ std::vector<Step> Route() {
       {Inspect},
       {Comment, 0, 0, "The grotto: over the slopes and the hoppers, the sign, the spike pit."},
       {WaitPlay, 12},
-      {Walk, 33},
+      {Walk, 36},
       {Inspect},
       {WaitPlay, 12},
-      {RunJump, 33, 37},
-      {RunJump, 38, 43},
+      {RunJump, 39, 44},
       {Walk, 56},
       {Inspect},
       {Comment, 0, 0, "The hamlet: its sign, then the save room."},
@@ -105,10 +104,11 @@ std::vector<Step> Route() {
       {WaitPlay, 11},
       {Walk, 12},
       {Inspect},
-      {Comment, 0, 0, "The save room: the save point (yes), the refill station, the sign."},
+      {Comment, 0, 0, "The save room: the save point (yes, asked from beside it), the refill"},
+      {Comment, 0, 0, "station, the sign."},
       {WaitPlay, 20},
       {Answer, 0},
-      {Walk, 9},
+      {Walk, 9, -7},
       {Inspect},
       {WaitPlay, 20},
       {Walk, 13},
@@ -119,8 +119,9 @@ std::vector<Step> Route() {
       {WaitPlay, 20},
       {Walk, 4},
       {Inspect},
-      {Comment, 0, 0, "The hamlet: the elder, the lamp-girl's question (yes), the digger, the"},
-      {Comment, 0, 0, "sign by the gate and the locked gate; then down the well to the cistern."},
+      {Comment, 0, 0, "The hamlet: the elder, the lamp-girl's question (yes), the digger (asked"},
+      {Comment, 0, 0, "from beside him), the sign by the gate and the locked gate; then down the"},
+      {Comment, 0, 0, "well to the cistern."},
       {WaitPlay, 11},
       {Walk, 26},
       {Inspect},
@@ -129,7 +130,7 @@ std::vector<Step> Route() {
       {Walk, 34},
       {Inspect},
       {WaitPlay, 11},
-      {Walk, 51},
+      {Walk, 51, -10},
       {Inspect},
       {WaitPlay, 11},
       {Walk, 54},
@@ -373,7 +374,7 @@ class Bot {
         if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
         return;
       case Walk:
-        WalkTo(s.a * kTile, keys);
+        WalkTo(s.a * kTile + s.b * kPx, keys);
         return;
       case RunJump:
         RunAndJump(s.a, s.b, keys);
