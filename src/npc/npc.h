@@ -10,6 +10,7 @@
 
 #include "common/hit_flags.h"
 #include "common/types.h"
+#include "content/npc_types.h"
 #include "npc/npc_table_file.h"
 
 enum NpcStatusBits : uint8_t {

@@ -23,12 +23,6 @@ Npc Boss[kBossPartCount];
 
 namespace {
 
-constexpr int32_t kExpCrystalType = 1;
-constexpr int32_t kDeathMarkerType = 3;
-constexpr int32_t kSmokeType = 4;
-constexpr int32_t kAmmoPickupType = 86;
-constexpr int32_t kHeartPickupType = 87;
-
 // Rows of the entity file being placed; kept here so loading allocates nothing.
 PlacedEntity g_rows[EntityRowCapacity];
 
@@ -113,7 +107,7 @@ void SpawnPuffs(int32_t x, int32_t y, int32_t radius, int32_t count, int32_t dir
   for (int32_t i = 0; i < count; ++i) {
     const int32_t dx = RandomRange(-r, r) * kSubpixelsPerPixel;
     const int32_t dy = RandomRange(-r, r) * kSubpixelsPerPixel;
-    SpawnNpc(kSmokeType, x + dx, y + dy, 0, 0, direction, nullptr, kSpawnedNpcFirstSlot);
+    SpawnNpc(NpcSmoke, x + dx, y + dy, 0, 0, direction, nullptr, kSpawnedNpcFirstSlot);
   }
   SpawnCaret(x, y, CaretBlastFlash, DirLeft);
 }
@@ -179,8 +173,8 @@ void SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_
 }
 
 void ReplaceWithDeathMarker(Npc* npc) {
-  if (!IsNpcTypeUsable(kDeathMarkerType)) return;
-  Create(*npc, kDeathMarkerType, npc->x, npc->y, DirLeft);
+  if (!IsNpcTypeUsable(NpcDeathMarker)) return;
+  Create(*npc, NpcDeathMarker, npc->x, npc->y, DirLeft);
 }
 
 void ActNpcs() {
@@ -253,7 +247,7 @@ void SpawnRisingSmoke(int32_t x, int32_t y, int32_t radius, int32_t count) {
 }
 
 void SpawnExpDrop(int32_t x, int32_t y, int32_t total) {
-  if (!IsNpcTypeUsable(kExpCrystalType)) return;
+  if (!IsNpcTypeUsable(NpcExpCrystal)) return;
   // One search for all the crystals: each starts where the last one went.
   int32_t from = kSpawnedNpcFirstSlot;
   while (total > 0) {
@@ -262,16 +256,16 @@ void SpawnExpDrop(int32_t x, int32_t y, int32_t total) {
     from = i;
     const int32_t piece = total >= 20 ? 20 : total >= 5 ? 5 : 1;
     total -= piece;
-    Create(Npcs[i], kExpCrystalType, x, y, DirLeft);
+    Create(Npcs[i], NpcExpCrystal, x, y, DirLeft);
     Npcs[i].exp = piece;
   }
 }
 
 bool SpawnHeartDrop(int32_t x, int32_t y, int32_t amount) {
-  if (!IsNpcTypeUsable(kHeartPickupType)) return false;
+  if (!IsNpcTypeUsable(NpcHeartPickup)) return false;
   const int i = FreeSlotFrom(kSpawnedNpcFirstSlot);
   if (i < 0) return false;
-  Create(Npcs[i], kHeartPickupType, x, y, DirLeft);
+  Create(Npcs[i], NpcHeartPickup, x, y, DirLeft);
   Npcs[i].exp = amount;
   return true;
 }
@@ -287,10 +281,10 @@ bool SpawnAmmoDrop(int32_t x, int32_t y, int32_t amount) {
   }
   if (n == 0) return false;
   const int32_t chosen = candidates[RandomRange(1, 10 * n) % n];
-  if (!IsNpcTypeUsable(kAmmoPickupType)) return false;
+  if (!IsNpcTypeUsable(NpcAmmoPickup)) return false;
   const int i = FreeSlotFrom(kSpawnedNpcFirstSlot);
   if (i < 0) return false;
-  Create(Npcs[i], kAmmoPickupType, x, y, DirLeft);
+  Create(Npcs[i], NpcAmmoPickup, x, y, DirLeft);
   Npcs[i].eventId = chosen;
   Npcs[i].exp = amount;
   return true;

@@ -91,7 +91,7 @@ TEST_F(DeathTest, SmokeBySizeThenTheFlag) {
     Silence();
     NpcTypeInfo row = Row(13);
     row.size = static_cast<uint8_t>(c.size);
-    row.deathSound = kEnemyDeathSound;
+    row.deathSound = SoundEnemyDefeated;
     row.viewBox.back = 16;
     SetRow(13, row);
     Npc& n = Spawn(13, 10, 10, DirLeft, 100);
@@ -100,7 +100,7 @@ TEST_F(DeathTest, SmokeBySizeThenTheFlag) {
     KillNpc(&n, true);
     EXPECT_EQ(LiveOfType(4), c.puffs) << c.size;
     EXPECT_EQ(CaretsOfType(CaretBlastFlash), c.size ? 1 : 0) << c.size;
-    EXPECT_TRUE(Started(kEnemyDeathSound));
+    EXPECT_TRUE(Started(SoundEnemyDefeated));
     EXPECT_TRUE(GetFlag(300 + c.size));
     if (c.size == 0) {
       EXPECT_EQ(RandomState(), before) << "no smoke and no exp: no draw at all";

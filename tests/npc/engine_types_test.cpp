@@ -57,7 +57,7 @@ TEST_F(EngineTypesTest, APinnedCrystalRisesFromItsFourthFrameOfContact) {
   };
   Silence();
   EXPECT_EQ(lift_this_frame(HitLeftWall), 0);
-  EXPECT_TRUE(Started(kBounceSound));
+  EXPECT_TRUE(Started(SoundBounce));
   EXPECT_GT(n.vx, 0) << "a wall it moves into turns it back";
   EXPECT_EQ(lift_this_frame(HitRightWall), 0);
   EXPECT_LT(n.vx, 0);
@@ -325,7 +325,7 @@ TEST_F(HopperTest, HurtWhileLookingItJumpsAfterNineFrames) {
   EXPECT_EQ(frames, 1 + 9) << "the frame that sees the hurt, then nine of crouching";
   EXPECT_EQ(h.vy - 64, -0x5FF) << "the leap, then a frame of gravity";
   EXPECT_EQ(h.vx, -256);
-  EXPECT_TRUE(Started(kHopSound));
+  EXPECT_TRUE(Started(SoundHop));
   EXPECT_EQ(h.animFrame, 2);
   while (h.state == 3 && frames < 100) {
     Frame();

@@ -232,7 +232,7 @@ TEST_F(ManagerTest, StateAndMoveTouchOnlyTheLowestSlotWithTheEvent) {
 TEST_F(ManagerTest, DeletingSetsFlagsAndOnlyTheTypeVersionSmokes) {
   NpcTypeInfo big = Row(13);
   big.size = 2;
-  big.deathSound = kEnemyDeathSound;
+  big.deathSound = SoundEnemyDefeated;
   SetRow(13, big);
   Npc& a = Spawn(13, 4, 4, DirLeft, 10);
   Npc& b = Spawn(13, 5, 4, DirLeft, 20);
@@ -252,7 +252,7 @@ TEST_F(ManagerTest, DeletingSetsFlagsAndOnlyTheTypeVersionSmokes) {
   EXPECT_TRUE(GetFlag(100) && GetFlag(101));
   EXPECT_EQ(LiveOfType(4), 16) << "size 2: eight puffs each";
   EXPECT_EQ(CaretsOfType(12), 2);
-  EXPECT_TRUE(Started(kEnemyDeathSound));
+  EXPECT_TRUE(Started(SoundEnemyDefeated));
   Spawn(13, 4, 4);
   DeleteNpcsByType(13, false);
   EXPECT_EQ(LiveOfType(13), 0);

@@ -20,8 +20,9 @@
 
 namespace {
 
-constexpr int kSounds[] = {kCrystalSound, kHurtSound, kDeathSound,  kHeartSound,      kLevelUpSound,
-                           kHopSound,     kAmmoSound, kBounceSound, kEnemyDeathSound, 23};
+constexpr int kSounds[] = {SoundExpCrystal,    SoundPlayerHurt, SoundPlayerDefeated, SoundHeart,
+                           SoundLevelUp,       SoundHop,        SoundAmmo,           SoundBounce,
+                           SoundEnemyDefeated, SoundLanding};
 
 struct Sheet {
   int id, width, height;

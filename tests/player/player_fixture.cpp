@@ -11,7 +11,6 @@
 #include "npc/npc.h"
 #include "platform/audio.h"
 #include "player/player.h"
-#include "player/player_sounds.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "script/flags.h"
