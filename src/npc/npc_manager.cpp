@@ -8,6 +8,7 @@
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "npc/entity_file.h"
+#include "npc/idioms.h"
 #include "npc/npc.h"
 #include "npc/npc_table.h"
 #include "npc/routines.h"
@@ -26,6 +27,9 @@ namespace {
 // Rows of the entity file being placed; kept here so loading allocates nothing.
 PlacedEntity g_rows[EntityRowCapacity];
 
+// The last generation given to a record.
+uint32_t g_generation = 0;
+
 // Zeroes the record and makes it a live character of `type` at (x, y) with the row's traits
 // and exp and the rest of the row applied.
 void Create(Npc& n, int32_t type, int32_t x, int32_t y, int32_t direction) {
@@ -39,6 +43,7 @@ void Create(Npc& n, int32_t type, int32_t x, int32_t y, int32_t direction) {
   n.traits = row->traits;
   n.exp = row->exp;
   ApplyNpcType(&n);
+  NewNpcGeneration(&n);
 }
 
 // The first free slot at or after `from`, or -1.
@@ -56,13 +61,6 @@ void ApplyDirectionCode(Npc& n, int32_t code) {
   } else {
     n.direction = code;
   }
-}
-
-Npc* FirstLiveWithEvent(int32_t event) {
-  for (Npc& n : Npcs) {
-    if ((n.status & NpcAlive) && n.eventId == event) return &n;
-  }
-  return nullptr;
 }
 
 void Retype(int32_t event, int32_t type, int32_t direction_code, bool interactive) {
@@ -149,6 +147,7 @@ bool LoadEntityFile(const char* path) {
     n.traits = static_cast<uint16_t>(row.traits | type->traits);
     n.exp = type->exp;
     ApplyNpcType(&n);
+    NewNpcGeneration(&n);
     bool appears = true;
     if (n.traits & TraitAppearWhenFlagSet) {
       appears = GetFlag(n.flagId);
@@ -160,16 +159,27 @@ bool LoadEntityFile(const char* path) {
   return true;
 }
 
-void SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
+Npc* SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
               Npc* parent, int32_t start_index) {
-  if (!IsNpcTypeUsable(type)) return;
+  if (!IsNpcTypeUsable(type)) return nullptr;
   const int i = FreeSlotFrom(start_index);
-  if (i < 0) return;
+  if (i < 0) return nullptr;
   Npc& n = Npcs[i];
   Create(n, type, x, y, direction);
   n.vx = vx;
   n.vy = vy;
   n.parent = parent;
+  n.parentGeneration = parent != nullptr ? parent->generation : 0;
+  return &n;
+}
+
+void NewNpcGeneration(Npc* npc) { npc->generation = ++g_generation; }
+
+Npc* FindNpcByEvent(int32_t event) {
+  for (Npc& n : Npcs) {
+    if ((n.status & NpcAlive) && n.eventId == event) return &n;
+  }
+  return nullptr;
 }
 
 void ReplaceWithDeathMarker(Npc* npc) {
@@ -299,14 +309,14 @@ void ChangeNpcTypeInteractive(int32_t event, int32_t type, int32_t direction_cod
 }
 
 void SetNpcState(int32_t event, int32_t state, int32_t direction_code) {
-  Npc* n = FirstLiveWithEvent(event);
+  Npc* n = FindNpcByEvent(event);
   if (n == nullptr) return;
   n->state = state;
   ApplyDirectionCode(*n, direction_code);
 }
 
 void MoveNpc(int32_t event, int32_t x, int32_t y, int32_t direction_code) {
-  Npc* n = FirstLiveWithEvent(event);
+  Npc* n = FindNpcByEvent(event);
   if (n == nullptr) return;
   n->x = x;
   n->y = y;
@@ -333,7 +343,7 @@ void DeleteNpcsByType(int32_t type, bool with_effects) {
   }
 }
 
-bool NpcWithEventExists(int32_t event) { return FirstLiveWithEvent(event) != nullptr; }
+bool NpcWithEventExists(int32_t event) { return FindNpcByEvent(event) != nullptr; }
 
 bool NpcOfTypeExists(int32_t type) {
   for (const Npc& n : Npcs) {
@@ -353,7 +363,7 @@ void HopPlayerAwayFromNpc(int32_t code) {
   } else if (code == DirRight) {
     faces_left = false;
   } else {
-    const Npc* n = FirstLiveWithEvent(code);
+    const Npc* n = FindNpcByEvent(code);
     if (n == nullptr) return;
     faces_left = n->x < p.x;
   }
