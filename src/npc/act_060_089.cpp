@@ -3,7 +3,6 @@
 #include "content/layout.h"
 #include "npc/idioms.h"
 #include "npc/routines_060_089.h"
-#include "world/map.h"
 
 namespace {
 
@@ -83,10 +82,7 @@ void ActWaterDrop(Npc& n) {
     n.status = 0;
     return;
   }
-  int16_t height = 0;
-  GetMapData(nullptr, nullptr, &height);
-  // The map's last row ends 8 pixels below its centre.
-  if (n.y > (height * 16 - 8) * kSubpixelsPerPixel) n.status = 0;
+  if (BelowMap(n)) n.status = 0;
 }
 
 // Gives its amount (1 or 3) as ammunition to a missile weapon.

@@ -2,6 +2,13 @@
 #include "npc/idioms.h"
 
 #include "world/background.h"
+#include "world/map.h"
+
+bool BelowMap(const Npc& n) {
+  int16_t height = 0;
+  GetMapData(nullptr, nullptr, &height);
+  return n.y > (height * 16 - 8) * kPx;
+}
 
 bool AnimateOnceThenVanish(Npc& n, int32_t frames, int32_t ticks) {
   if (n.state == 0) {

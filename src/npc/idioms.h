@@ -49,6 +49,9 @@ inline void MoveByVelocity(Npc& n) {
   n.x += n.vx;
   n.y += n.vy;
 }
+// True once the character is below the map's last row (which ends 8 px below its centre):
+// what leaves through the bottom of the map is gone.
+bool BelowMap(const Npc& n);
 // Gravity with the cap, then the move: what a fixture that only falls does each frame.
 inline void Fall(Npc& n, int32_t gravity) {
   ApplyGravity(n, gravity);
