@@ -31,9 +31,10 @@ struct NpcRoutinePair {
 };
 
 // What is wrong with a list of pairs, if anything: the first slot named by no pair (times 0) or
-// by several (times 2 or more), or a pair naming a slot outside the table or no routine (times
-// -1); {-1, 1} when every slot 0-370 has exactly one pair. The table's build checks its pairs
-// with it.
+// by several (times 2 or more), or a pair naming a slot outside the table (times -1); {-1, 1}
+// when every slot 0-370 has exactly one pair. The table's build checks its pairs with it. (A
+// routine's address cannot be compared with null while compiling under the sanitizers, so a
+// pair must name a routine: ActNpcPending for one not written.)
 struct RoutineSlotProblem {
   int slot;
   int times;
@@ -42,7 +43,7 @@ template <size_t N>
 constexpr RoutineSlotProblem FindRoutineSlotProblem(const std::array<NpcRoutinePair, N>& pairs) {
   std::array<int, kNpcRoutineCount> times{};
   for (const NpcRoutinePair& p : pairs) {
-    if (p.slot < 0 || p.slot >= kNpcRoutineCount || p.routine == nullptr) return {p.slot, -1};
+    if (p.slot < 0 || p.slot >= kNpcRoutineCount) return {p.slot, -1};
     ++times[p.slot];
   }
   for (int slot = 0; slot < kNpcRoutineCount; ++slot) {

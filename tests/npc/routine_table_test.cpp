@@ -25,7 +25,7 @@ constexpr auto kWhole = Pairs(0, [](NpcRoutinePair&) {});
 constexpr auto kDuplicate = Pairs(7, [](NpcRoutinePair& p) { p.slot = 6; });
 constexpr auto kGapAtEnd = Pairs(370, [](NpcRoutinePair& p) { p.slot = 369; });
 constexpr auto kOutside = Pairs(12, [](NpcRoutinePair& p) { p.slot = kNpcRoutineCount; });
-constexpr auto kNoRoutine = Pairs(40, [](NpcRoutinePair& p) { p.routine = nullptr; });
+constexpr auto kNegative = Pairs(40, [](NpcRoutinePair& p) { p.slot = -1; });
 
 // Checked while compiling, as the table's own pairs are: a broken check breaks this build.
 static_assert(FindRoutineSlotProblem(kWhole).times == 1);
@@ -33,8 +33,8 @@ static_assert(FindRoutineSlotProblem(kDuplicate).slot == 6);
 static_assert(FindRoutineSlotProblem(kDuplicate).times == 2);
 static_assert(FindRoutineSlotProblem(kGapAtEnd).slot == 369);  // named twice, 370 never
 static_assert(FindRoutineSlotProblem(kOutside).times == -1);
-static_assert(FindRoutineSlotProblem(kNoRoutine).slot == 40);
-static_assert(FindRoutineSlotProblem(kNoRoutine).times == -1);
+static_assert(FindRoutineSlotProblem(kNegative).slot == -1);
+static_assert(FindRoutineSlotProblem(kNegative).times == -1);
 static_assert(FindRoutineSlotProblem(std::array<NpcRoutinePair, 1>{{{0, RoutineB}}}).slot == 1);
 
 // Each range's pairs reach the table at their types.
