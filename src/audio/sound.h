@@ -14,18 +14,12 @@ enum SoundMode : int {
   SoundLoop = -1,     // loop from the current position; a playing slot goes on
 };
 
-// Slots other parts of the game rely on by number.
-enum SoundId : int {
-  SoundTitleCursor = 1,
-  SoundWeaponSwitch = 4,
-  ActivityTone = 7,  // silent, looped while the window is active
-  SoundConfirm = 29,
-  SoundSlotCursor = 37,
-  SoundAmbientLow = 40,
-  SoundAmbientHigh = 41,
-  SoundAmbientCurrent = 58,
-  SoundDrumFirst = 150,  // 150-155: the music's drums
-};
+// The slots by name (SoundId), generated from content/sounds/sound_ids.txt.
+#include "content/sound_ids.h"
+
+// The music's six drums are consecutive slots from the bass drum.
+constexpr int SoundDrumFirst = SoundBassDrum;
+static_assert(SoundHandClap == SoundDrumFirst + 5);
 
 // Opens the sound device and starts the music system. False when there is no device: every
 // sound and music operation then does nothing and the game runs silent.

@@ -10,6 +10,7 @@
 
 #include "common/hit_flags.h"
 #include "common/types.h"
+#include "content/npc_types.h"
 #include "npc/npc_table_file.h"
 
 enum NpcStatusBits : uint8_t {
@@ -61,6 +62,12 @@ struct Npc {
   int32_t damageTally;  // damage since the last floating number, as a negative sum
   int32_t contactDamage;
   Npc* parent;  // the character or boss part this one belongs to, or null
+  // Which life of its slot this record is: a new number each time a character is created in a
+  // slot (spawned, placed, or replaced by a death marker), kept when it is retyped.
+  uint32_t generation;
+  // The parent's generation when it became the parent, so a child can tell its own parent from
+  // a later occupant of the parent's slot (ParentAlive in npc/idioms.h).
+  uint32_t parentGeneration;
 };
 
 constexpr int kNpcCount = 512;
@@ -82,10 +89,14 @@ void ClearNpcs();
 // is wrong or it ends before the rows it declares. Rows beyond the 342 slots from 170 are
 // dropped; a row whose type has no routine or table row leaves its slot free.
 bool LoadEntityFile(const char* path);
-// A new character in the first free slot at or after start_index; nothing when none is free
-// or the type is unknown.
-void SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
+// A new character in the first free slot at or after start_index (a start below 0 searches
+// from 0); nothing, and null, when no slot up to the last is free or the type is unknown. With
+// a parent, the parent's generation is remembered with it.
+Npc* SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
               Npc* parent, int32_t start_index);
+// Gives a record just made in a slot (or a boss part brought to life) a generation no earlier
+// record had.
+void NewNpcGeneration(Npc* npc);
 // Type 3 in place: keeps the position, draws nothing and frees itself after 100 frames.
 void ReplaceWithDeathMarker(Npc* npc);
 // True when `type` has both a routine and a row in the loaded table.
@@ -134,5 +145,8 @@ bool NpcWithEventExists(int32_t event);
 bool NpcOfTypeExists(int32_t type);
 // Throws the player back from a side (0, 2) or from the first character with that event.
 void HopPlayerAwayFromNpc(int32_t code);
+// The first live character whose eventId is `event`; null when none is (a routine that looks
+// for its target by event then does nothing that frame).
+Npc* FindNpcByEvent(int32_t event);
 // The first of the 512 slots, used or not, whose eventId is `event`; null when none is.
 Npc* FindNpcSlotByEvent(int32_t event);

@@ -8,6 +8,7 @@
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "npc/entity_file.h"
+#include "npc/idioms.h"
 #include "npc/npc.h"
 #include "npc/npc_table.h"
 #include "npc/routines.h"
@@ -23,14 +24,11 @@ Npc Boss[kBossPartCount];
 
 namespace {
 
-constexpr int32_t kExpCrystalType = 1;
-constexpr int32_t kDeathMarkerType = 3;
-constexpr int32_t kSmokeType = 4;
-constexpr int32_t kAmmoPickupType = 86;
-constexpr int32_t kHeartPickupType = 87;
-
 // Rows of the entity file being placed; kept here so loading allocates nothing.
 PlacedEntity g_rows[EntityRowCapacity];
+
+// The last generation given to a record.
+uint32_t g_generation = 0;
 
 // Zeroes the record and makes it a live character of `type` at (x, y) with the row's traits
 // and exp and the rest of the row applied.
@@ -45,6 +43,7 @@ void Create(Npc& n, int32_t type, int32_t x, int32_t y, int32_t direction) {
   n.traits = row->traits;
   n.exp = row->exp;
   ApplyNpcType(&n);
+  NewNpcGeneration(&n);
 }
 
 // The first free slot at or after `from`, or -1.
@@ -62,13 +61,6 @@ void ApplyDirectionCode(Npc& n, int32_t code) {
   } else {
     n.direction = code;
   }
-}
-
-Npc* FirstLiveWithEvent(int32_t event) {
-  for (Npc& n : Npcs) {
-    if ((n.status & NpcAlive) && n.eventId == event) return &n;
-  }
-  return nullptr;
 }
 
 void Retype(int32_t event, int32_t type, int32_t direction_code, bool interactive) {
@@ -113,7 +105,7 @@ void SpawnPuffs(int32_t x, int32_t y, int32_t radius, int32_t count, int32_t dir
   for (int32_t i = 0; i < count; ++i) {
     const int32_t dx = RandomRange(-r, r) * kSubpixelsPerPixel;
     const int32_t dy = RandomRange(-r, r) * kSubpixelsPerPixel;
-    SpawnNpc(kSmokeType, x + dx, y + dy, 0, 0, direction, nullptr, kSpawnedNpcFirstSlot);
+    SpawnNpc(NpcSmoke, x + dx, y + dy, 0, 0, direction, nullptr, kSpawnedNpcFirstSlot);
   }
   SpawnCaret(x, y, CaretBlastFlash, DirLeft);
 }
@@ -155,6 +147,7 @@ bool LoadEntityFile(const char* path) {
     n.traits = static_cast<uint16_t>(row.traits | type->traits);
     n.exp = type->exp;
     ApplyNpcType(&n);
+    NewNpcGeneration(&n);
     bool appears = true;
     if (n.traits & TraitAppearWhenFlagSet) {
       appears = GetFlag(n.flagId);
@@ -166,21 +159,32 @@ bool LoadEntityFile(const char* path) {
   return true;
 }
 
-void SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
+Npc* SpawnNpc(int32_t type, int32_t x, int32_t y, int32_t vx, int32_t vy, int32_t direction,
               Npc* parent, int32_t start_index) {
-  if (!IsNpcTypeUsable(type)) return;
+  if (!IsNpcTypeUsable(type)) return nullptr;
   const int i = FreeSlotFrom(start_index);
-  if (i < 0) return;
+  if (i < 0) return nullptr;
   Npc& n = Npcs[i];
   Create(n, type, x, y, direction);
   n.vx = vx;
   n.vy = vy;
   n.parent = parent;
+  n.parentGeneration = parent != nullptr ? parent->generation : 0;
+  return &n;
+}
+
+void NewNpcGeneration(Npc* npc) { npc->generation = ++g_generation; }
+
+Npc* FindNpcByEvent(int32_t event) {
+  for (Npc& n : Npcs) {
+    if ((n.status & NpcAlive) && n.eventId == event) return &n;
+  }
+  return nullptr;
 }
 
 void ReplaceWithDeathMarker(Npc* npc) {
-  if (!IsNpcTypeUsable(kDeathMarkerType)) return;
-  Create(*npc, kDeathMarkerType, npc->x, npc->y, DirLeft);
+  if (!IsNpcTypeUsable(NpcDeathMarker)) return;
+  Create(*npc, NpcDeathMarker, npc->x, npc->y, DirLeft);
 }
 
 void ActNpcs() {
@@ -253,7 +257,7 @@ void SpawnRisingSmoke(int32_t x, int32_t y, int32_t radius, int32_t count) {
 }
 
 void SpawnExpDrop(int32_t x, int32_t y, int32_t total) {
-  if (!IsNpcTypeUsable(kExpCrystalType)) return;
+  if (!IsNpcTypeUsable(NpcExpCrystal)) return;
   // One search for all the crystals: each starts where the last one went.
   int32_t from = kSpawnedNpcFirstSlot;
   while (total > 0) {
@@ -262,16 +266,16 @@ void SpawnExpDrop(int32_t x, int32_t y, int32_t total) {
     from = i;
     const int32_t piece = total >= 20 ? 20 : total >= 5 ? 5 : 1;
     total -= piece;
-    Create(Npcs[i], kExpCrystalType, x, y, DirLeft);
+    Create(Npcs[i], NpcExpCrystal, x, y, DirLeft);
     Npcs[i].exp = piece;
   }
 }
 
 bool SpawnHeartDrop(int32_t x, int32_t y, int32_t amount) {
-  if (!IsNpcTypeUsable(kHeartPickupType)) return false;
+  if (!IsNpcTypeUsable(NpcHeartPickup)) return false;
   const int i = FreeSlotFrom(kSpawnedNpcFirstSlot);
   if (i < 0) return false;
-  Create(Npcs[i], kHeartPickupType, x, y, DirLeft);
+  Create(Npcs[i], NpcHeartPickup, x, y, DirLeft);
   Npcs[i].exp = amount;
   return true;
 }
@@ -287,10 +291,10 @@ bool SpawnAmmoDrop(int32_t x, int32_t y, int32_t amount) {
   }
   if (n == 0) return false;
   const int32_t chosen = candidates[RandomRange(1, 10 * n) % n];
-  if (!IsNpcTypeUsable(kAmmoPickupType)) return false;
+  if (!IsNpcTypeUsable(NpcAmmoPickup)) return false;
   const int i = FreeSlotFrom(kSpawnedNpcFirstSlot);
   if (i < 0) return false;
-  Create(Npcs[i], kAmmoPickupType, x, y, DirLeft);
+  Create(Npcs[i], NpcAmmoPickup, x, y, DirLeft);
   Npcs[i].eventId = chosen;
   Npcs[i].exp = amount;
   return true;
@@ -305,14 +309,14 @@ void ChangeNpcTypeInteractive(int32_t event, int32_t type, int32_t direction_cod
 }
 
 void SetNpcState(int32_t event, int32_t state, int32_t direction_code) {
-  Npc* n = FirstLiveWithEvent(event);
+  Npc* n = FindNpcByEvent(event);
   if (n == nullptr) return;
   n->state = state;
   ApplyDirectionCode(*n, direction_code);
 }
 
 void MoveNpc(int32_t event, int32_t x, int32_t y, int32_t direction_code) {
-  Npc* n = FirstLiveWithEvent(event);
+  Npc* n = FindNpcByEvent(event);
   if (n == nullptr) return;
   n->x = x;
   n->y = y;
@@ -339,7 +343,7 @@ void DeleteNpcsByType(int32_t type, bool with_effects) {
   }
 }
 
-bool NpcWithEventExists(int32_t event) { return FirstLiveWithEvent(event) != nullptr; }
+bool NpcWithEventExists(int32_t event) { return FindNpcByEvent(event) != nullptr; }
 
 bool NpcOfTypeExists(int32_t type) {
   for (const Npc& n : Npcs) {
@@ -359,7 +363,7 @@ void HopPlayerAwayFromNpc(int32_t code) {
   } else if (code == DirRight) {
     faces_left = false;
   } else {
-    const Npc* n = FirstLiveWithEvent(code);
+    const Npc* n = FindNpcByEvent(code);
     if (n == nullptr) return;
     faces_left = n->x < p.x;
   }

@@ -1,9 +1,15 @@
 // The behaviour routines: one per character type (0-360) and one per boss slot (0-9), each a
 // plain function that runs a character's state machine for one frame, and the few values some
-// types share. Routines live in files by type range (act_000_039.cpp, ...); the dispatch table
-// is in routines.cpp.
+// types share.
+//
+// The routine table is built in routine_table.cpp from {slot, routine} pairs, one list per
+// range of types (routines_000_029.h, routines_030_059.h, ..., routines_boss.h), each beside
+// the file that holds that range's routines (act_000_029.cpp, ...). The build fails when the
+// pairs leave a slot without a routine or give one slot two.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "npc/npc.h"
@@ -15,13 +21,49 @@ constexpr int kBossSlotCount = 10;
 constexpr int kNpcRoutineCount = static_cast<int>(kNpcTypeCount) + kBossSlotCount;
 constexpr int kBossRoutineFirst = static_cast<int>(kNpcTypeCount);
 
-extern const NpcRoutine NpcRoutineTable[kNpcRoutineCount];
+// The table entry of boss slot `slot` (0-9).
+constexpr int32_t BossRoutineSlot(int32_t slot) { return kBossRoutineFirst + slot; }
+
+// One entry of the routine table: the slot (an NpcType, or BossRoutineSlot (n)) and its routine.
+struct NpcRoutinePair {
+  int32_t slot;
+  NpcRoutine routine;
+};
+
+// What is wrong with a list of pairs, if anything: the first slot named by no pair (times 0) or
+// by several (times 2 or more), or a pair naming a slot outside the table (times -1); {-1, 1}
+// when every slot 0-370 has exactly one pair. The table's build checks its pairs with it. (A
+// routine's address cannot be compared with null while compiling under the sanitizers, so a
+// pair must name a routine: ActNpcPending for one not written.)
+struct RoutineSlotProblem {
+  int slot;
+  int times;
+};
+template <size_t N>
+constexpr RoutineSlotProblem FindRoutineSlotProblem(const std::array<NpcRoutinePair, N>& pairs) {
+  std::array<int, kNpcRoutineCount> times{};
+  for (const NpcRoutinePair& p : pairs) {
+    if (p.slot < 0 || p.slot >= kNpcRoutineCount) return {p.slot, -1};
+    ++times[p.slot];
+  }
+  for (int slot = 0; slot < kNpcRoutineCount; ++slot) {
+    if (times[slot] != 1) return {slot, times[slot]};
+  }
+  return {-1, 1};
+}
+
+extern const std::array<NpcRoutine, kNpcRoutineCount> NpcRoutineTable;
 
 // Runs the routine of npc.type; a type outside the types does nothing.
 void RunNpcRoutine(Npc& npc);
 
-// Values some types use to signal each other, each cleared only where a type or the game's
-// set-up clears it.
+// The routine of every type whose behaviour is not written yet: it does nothing, so such a
+// character stands where it was placed and draws its (empty) picture.
+void ActNpcPending(Npc& npc);
+
+// Values some types use to signal each other. They last through stage changes; only a type
+// that means to clears them during play, and ResetPlayState (save/play_state.h) clears them
+// when a game starts or is loaded.
 struct SharedPoint {
   int32_t x;
   int32_t y;
@@ -34,55 +76,3 @@ struct CompanionPoint {
 extern SharedPoint SharedTargetPoint;
 extern CompanionPoint CompanionTargetPoint;
 extern int32_t DefeatedMinionCount;
-
-// The routine of every type whose behaviour is not written yet: it does nothing, so such a
-// character stands where it was placed and draws its (empty) picture.
-void ActNpcPending(Npc& npc);
-
-// ---- Idioms the routines share ----
-
-// direction 0 when the player is left of the character, else 2.
-void FacePlayer(Npc& npc);
-// vy += gravity, the fall capped at 1535.
-void ApplyGravity(Npc& npc, int32_t gravity);
-// Adds the velocity to the position.
-void MoveByVelocity(Npc& npc);
-// The player's centre strictly inside the box reaching the given pixels left, right, above
-// and below the character's centre.
-bool PlayerWithin(const Npc& npc, int32_t left, int32_t right, int32_t above, int32_t below);
-// True on a wind stage (background kinds 5 and 6), where drops drift to the left.
-bool OnWindStage();
-// The drift of drops on a wind stage: thrown right at first (vy within +-first_vy_spread), then
-// pushed left, bounced off a left wall, a ceiling and the floor. False, with the slot freed,
-// once the drop is left of 80 pixels. The caller moves it.
-bool DriftOnWind(Npc& npc, int32_t first_vy_spread);
-
-// ---- Types 0-39 (act_000_039.cpp) ----
-void ActPlaceholder(Npc& npc);    // 0
-void ActExpCrystal(Npc& npc);     // 1
-void ActDeathMarker(Npc& npc);    // 3
-void ActSmoke(Npc& npc);          // 4
-void ActHopper(Npc& npc);         // 5
-void ActChestClosed(Npc& npc);    // 15
-void ActSavePoint(Npc& npc);      // 16
-void ActRefillStation(Npc& npc);  // 17
-void ActDoor(Npc& npc);           // 18
-void ActChestOpen(Npc& npc);      // 21
-void ActSign(Npc& npc);           // 39
-
-// ---- Types 40-79 (act_040_079.cpp) ----
-void ActVillager(Npc& npc);       // 40
-void ActVillager2(Npc& npc);      // 55
-void ActFourFrameProp(Npc& npc);  // 70
-void ActWaterDrop(Npc& npc);      // 73
-void ActVillager3(Npc& npc);      // 74
-void ActIdler(Npc& npc);          // 77
-
-// ---- Types 80-119 (act_080_119.cpp) ----
-void ActAmmoPickup(Npc& npc);   // 86
-void ActHeartPickup(Npc& npc);  // 87
-
-// ---- Types 120-159 (act_120_159.cpp) ----
-void ActTrailSpark(Npc& npc);   // 127
-void ActTrailSpark2(Npc& npc);  // 128
-void ActFlameTrail(Npc& npc);   // 129

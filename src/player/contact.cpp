@@ -11,18 +11,6 @@
 
 namespace {
 
-constexpr int kCrystalSound = 14;
-constexpr int kHurtSound = 16;
-constexpr int kDeathSound = 17;
-constexpr int kHeartSound = 20;
-constexpr int kHardLandingSound = 23;
-constexpr int kLevelUpSound = 27;
-constexpr int kAmmoSound = 42;
-
-constexpr int32_t kExpCrystalType = 1;
-constexpr int32_t kAmmoPickupType = 86;
-constexpr int32_t kHeartPickupType = 87;
-
 constexpr int32_t kDeathSmokeRadius = 0x1400;
 constexpr int32_t kDeathSmokePuffs = 64;
 constexpr int32_t kMaxStars = 3;
@@ -100,7 +88,7 @@ uint32_t HitHardSolid(Player& p, const Npc& n) {
       hit |= HitCeiling;
     }
     if (PlayerBottom(p) > n.y - b.top && PlayerBottom(p) < n.y + 0x600) {
-      if (p.vy - n.vy > 0x400) PlaySoundEffect(kHardLandingSound, SoundPlayOnce);
+      if (p.vy - n.vy > 0x400) PlaySoundEffect(SoundLanding, SoundPlayOnce);
       if (p.moveMode == MoveFree) {
         p.y = n.y - b.top - p.hitBox.bottom + 0x200;
         hit |= HitFloor;
@@ -149,18 +137,18 @@ bool HurtsFromItsSide(uint32_t hit, const Npc& n, bool vertical) {
 
 void CollectPickup(Npc& n) {
   switch (n.type) {
-    case kExpCrystalType:
-      PlaySoundEffect(kCrystalSound, SoundPlayOnce);
+    case NpcExpCrystal:
+      PlaySoundEffect(SoundExpCrystal, SoundPlayOnce);
       AddWeaponExperience(n.exp);
       n.status = 0;
       break;
-    case kAmmoPickupType:
-      PlaySoundEffect(kAmmoSound, SoundPlayOnce);
+    case NpcAmmoPickup:
+      PlaySoundEffect(SoundAmmo, SoundPlayOnce);
       AddMissileAmmo(n.exp);
       n.status = 0;
       break;
-    case kHeartPickupType:
-      PlaySoundEffect(kHeartSound, SoundPlayOnce);
+    case NpcHeartPickup:
+      PlaySoundEffect(SoundHeart, SoundPlayOnce);
       AddLife(n.exp);
       n.status = 0;
       break;
@@ -238,7 +226,7 @@ void DamagePlayer(int32_t amount) {
   Player& p = GamePlayer;
   if (p.hurtTimer != 0) return;
   const int16_t damage = static_cast<int16_t>(amount);
-  PlaySoundEffect(kHurtSound, SoundPlayOnce);
+  PlaySoundEffect(SoundPlayerHurt, SoundPlayOnce);
   p.status &= static_cast<uint8_t>(~StatusInspecting);
   p.hurtTimer = kHurtFrames;
   if (p.moveMode != MoveFree) p.vy = -0x400;
@@ -265,7 +253,7 @@ void DamagePlayer(int32_t amount) {
   ShowDamageNumber(&p.x, &p.y, -damage);
 
   if (p.life <= 0) {
-    PlaySoundEffect(kDeathSound, SoundPlayOnce);
+    PlaySoundEffect(SoundPlayerDefeated, SoundPlayOnce);
     p.status = 0;
     SpawnSmoke(p.x, p.y, kDeathSmokeRadius, kDeathSmokePuffs);
     StartEvent(kDeathEvent);
@@ -309,7 +297,7 @@ void AddWeaponExperience(int32_t amount) {
       ++w->level;
       w->exp = 0;
       if (type != WeaponChargeBeam) {
-        PlaySoundEffect(kLevelUpSound, SoundPlayOnce);
+        PlaySoundEffect(SoundLevelUp, SoundPlayOnce);
         SpawnCaret(p.x, p.y, CaretLevelChange, DirLeft);
       }
     }

@@ -8,7 +8,6 @@
 #include "input/keys.h"
 #include "npc/npc.h"
 #include "player/contact.h"
-#include "player/player_sounds.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
@@ -45,7 +44,6 @@ constexpr int32_t kDrownSavedFlag = 4000;  // set: drowning runs event 1100 inst
 constexpr int32_t kDrownSavedEvent = 1100;
 constexpr int32_t kDrownEvent = 41;
 constexpr int kSplashDroplets = 8;
-constexpr int32_t kWaterDropType = 73;
 constexpr int32_t kSpikeDamage = 10;
 
 bool FacingLeft(const Player& p) { return p.direction == DirLeft; }
@@ -179,7 +177,7 @@ void Splash(const Player& p, bool falling) {
     const int32_t r1 = RandomRange(-8, 8);          // pixels beside the player
     const int32_t r2 = RandomRange(-0x200, 0x80);   // vertical speed
     const int32_t r3 = RandomRange(-0x200, 0x200);  // added to the player's vx
-    SpawnNpc(kWaterDropType, p.x + r1 * 0x200, p.y, p.vx + r3, falling ? r2 - p.vy / 2 : r2,
+    SpawnNpc(NpcWaterDrop, p.x + r1 * 0x200, p.y, p.vx + r3, falling ? r2 - p.vy / 2 : r2,
              direction, nullptr, 0);
   }
   PlaySoundEffect(SoundSplash, SoundPlayOnce);

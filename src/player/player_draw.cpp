@@ -6,7 +6,6 @@
 #include "input/key_mapping.h"
 #include "input/keys.h"
 #include "player/player.h"
-#include "player/player_sounds.h"
 #include "player/weapons.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "input/key_mapping.h"
 #include "input/keys.h"
 #include "player/player.h"
-#include "player/player_sounds.h"
 #include "projectiles/caret.h"
 #include "world/background.h"
 #include "world/map.h"

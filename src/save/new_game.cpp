@@ -2,10 +2,9 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
-#include "npc/routines.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "projectiles/damage_number.h"
+#include "save/play_state.h"
 #include "script/flags.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -23,6 +22,9 @@ constexpr int kStagesInTable = 101;  // a new game clears the map flags of these
 // the boss life bar (after following the player).
 bool StartNewGame() {
   InitPlayer();
+  // Nothing of the world is kept: the characters, boss parts, shared points and timer, carets
+  // and damage numbers of any game before.
+  ResetPlayState();
   SelectedWeapon = 0;
   ActionFrameCounter = 0;
   ClearWeapons();
@@ -36,8 +38,6 @@ bool StartNewGame() {
   PlaceCameraOnPlayer();
   FollowPlayer(16);
   StopAmbientLoop();
-  ClearDamageNumbers();
-  CompanionTargetPoint.timer = 0;
   // The screen starts covered so that the first event fades in.
   SetFadeMask();
   FollowPlayer(16);

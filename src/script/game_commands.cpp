@@ -29,9 +29,6 @@ int32_t TileToSubpixels(int32_t tile) {
   return static_cast<int32_t>(static_cast<uint32_t>(tile) * 8192u);
 }
 
-// The sound of receiving an item or a weapon.
-constexpr int kReceiveSound = 38;
-
 bool IsWeaponType(int32_t type) { return type >= 1 && type < kWeaponTypeCount; }
 bool IsNpcType(int32_t type) { return type >= 0 && type < static_cast<int32_t>(kNpcTypeCount); }
 
@@ -72,7 +69,7 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
       // the list is full and nothing was given), so a text can print both.
       if (!IsWeaponType(arg[0])) break;
       s.numbers[0] = arg[1];
-      PlaySoundEffect(kReceiveSound, SoundPlayOnce);
+      PlaySoundEffect(SoundReceive, SoundPlayOnce);
       s.numbers[1] = AddWeapon(arg[0], arg[1]) ? FindWeapon(arg[0])->maxAmmo : 0;
       break;
     case CmdRemoveWeapon:

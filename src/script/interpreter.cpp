@@ -17,11 +17,6 @@
 
 namespace {
 
-// Sounds of the yes/no prompt.
-constexpr int kSoundYesNoOpen = 5;
-constexpr int kSoundYesNoConfirm = 18;
-constexpr int kSoundYesNoMove = 1;
-
 constexpr int32_t kWaitForever = 9999;
 constexpr int32_t kNewFaceX = 2048;
 constexpr int32_t kNewItemY = 128;
@@ -155,7 +150,7 @@ int RunCommand(const ScriptCommand& command) {
     case CmdYesNo:
       s.yesNoEvent = arg[0];
       s.mode = ScriptYesNo;
-      PlaySoundEffect(kSoundYesNoOpen, SoundPlayOnce);
+      PlaySoundEffect(SoundQuestion, SoundPlayOnce);
       s.wait = 0;
       s.yesNoChoice = 0;
       s.readPos = next;
@@ -261,7 +256,7 @@ void StepYesNo() {
     return;
   }
   if (KeyTrigger & KeyOk) {
-    PlaySoundEffect(kSoundYesNoConfirm, SoundPlayOnce);
+    PlaySoundEffect(SoundAnswer, SoundPlayOnce);
     if (s.yesNoChoice == 1) {
       JumpEvent(s.yesNoEvent);
     } else {
@@ -269,10 +264,10 @@ void StepYesNo() {
     }
   } else if (KeyTrigger & KeyLeft) {
     s.yesNoChoice = 0;
-    PlaySoundEffect(kSoundYesNoMove, SoundPlayOnce);
+    PlaySoundEffect(SoundTitleCursor, SoundPlayOnce);
   } else if (KeyTrigger & KeyRight) {
     s.yesNoChoice = 1;
-    PlaySoundEffect(kSoundYesNoMove, SoundPlayOnce);
+    PlaySoundEffect(SoundTitleCursor, SoundPlayOnce);
   }
 }
 

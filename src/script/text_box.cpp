@@ -17,7 +17,6 @@ namespace {
 constexpr int kCellWidth = 6;
 constexpr int kHiddenSlotY = 48;
 constexpr Rect kLineRect = {0, 0, 216, 16};
-constexpr int kSoundType = 2;  // every typed character and number clicks
 
 // Pieces of the TextBox sheet.
 constexpr Rect kFrameTop = {0, 0, 244, 8};
@@ -145,7 +144,7 @@ void PutScriptNumber(int32_t index) {
   const int slot = CurrentSlot();
   DrawLineBytes(slot, s.column, digits, n);
   WriteLineText(slot, s.column, digits, n);
-  PlaySoundEffect(kSoundType, SoundPlayOnce);
+  PlaySoundEffect(SoundMessageLetter, SoundPlayOnce);
   s.blink = 0;
   s.column += n;
   if (s.column >= kLineColumns) {
@@ -189,7 +188,7 @@ bool OutputScriptText() {
     PutOnLine(n);
   } else {
     PutOnLine(IsLeadByte(c) ? 2 : 1);
-    PlaySoundEffect(kSoundType, SoundPlayOnce);
+    PlaySoundEffect(SoundMessageLetter, SoundPlayOnce);
     s.blink = 0;
   }
   if (s.column >= kLineColumns) WrapLine();

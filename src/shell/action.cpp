@@ -18,6 +18,7 @@
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
 #include "save/new_game.h"
+#include "save/play_state.h"
 #include "screens/escape_screen.h"
 #include "script/flags.h"
 #include "script/interpreter.h"
@@ -31,7 +32,7 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  clearing the bullets (after ClearNpcs); the item list, the stage-select permits
+//   set-up:  clearing the bullets (in ResetPlayState); the item list, the stage-select permits
 //            and the boss life bar (with the weapons and flags); loading the profile when
 //            continue was chosen (until it can be read, a new game starts).
 //   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
@@ -49,9 +50,7 @@ int RunAction() {
   ScreenClipRect.left = 0;
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
   InitPlayer();
-  ClearNpcs();
-  ClearCarets();
-  ResetStars();
+  ResetPlayState();
   InitFade();
   InitFlashColour();
   ClearWeapons();

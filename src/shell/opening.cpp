@@ -16,6 +16,7 @@
 #include "player/player.h"
 #include "projectiles/caret.h"
 #include "projectiles/stars.h"
+#include "save/play_state.h"
 #include "screens/escape_screen.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
@@ -40,9 +41,7 @@ constexpr uint32_t kBlackAfterMs = 500;
 //   update: the bosses (after ActNpcs); bullets against the boss (after CollideBossWithMap);
 //   draw:   the bosses (before DrawNpcs).
 int RunOpening() {
-  ClearNpcs();
-  ClearCarets();
-  ResetStars();
+  ResetPlayState();
   InitFade();
   InitFlashColour();
   ChangeMusic(0);

@@ -25,6 +25,7 @@
 #include "player/weapons.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
+#include "save/play_state.h"
 #include "save/profile.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -82,10 +83,7 @@ void ResetShellState() {
   GameCamera = Camera();
   CurrentScript = ScriptState();
   ResetPlayerState();
-  ClearNpcs();
-  for (Npc& part : Boss) part = Npc();
-  ClearCarets();
-  ClearDamageNumbers();
+  ResetPlayState();
   ClearWeapons();
   SelectedWeapon = 0;
   ClearGameFlags();

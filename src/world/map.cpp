@@ -19,8 +19,6 @@ uint8_t CurrentFrameCounter = 0;
 
 namespace {
 
-constexpr int32_t kSmokeNpcType = 4;
-
 // Tiles of the tileset with no transparent pixel: drawing them with a plain copy gives the same
 // pixels as the colour-keyed copy, in less time. All false until the tileset is scanned.
 bool g_opaque_tile[256] = {};
@@ -288,8 +286,7 @@ bool ChangeTile(int tx, int ty, uint8_t tile) {
   TileAt(tx, ty) = tile;
   // Three puffs of smoke at the tile's centre.
   for (int i = 0; i < 3; ++i) {
-    SpawnNpc(kSmokeNpcType, tx * kSubpixelsPerTile, ty * kSubpixelsPerTile, 0, 0, DirLeft, nullptr,
-             0);
+    SpawnNpc(NpcSmoke, tx * kSubpixelsPerTile, ty * kSubpixelsPerTile, 0, 0, DirLeft, nullptr, 0);
   }
   return true;
 }

@@ -75,6 +75,8 @@ TEST_F(SoundTest, EveryListedSlotIsFilledAndNoOther) {
   for (int id = 0; id < kSoundSlotCount; ++id) {
     EXPECT_EQ(SoundSlotBuffer(id) >= 0, expected.count(id) == 1) << "slot " << id;
   }
+  // The code plays slots by name: every filled slot has one, and no name is an empty slot.
+  EXPECT_EQ(std::set<int>(std::begin(kNamedSoundSlots), std::end(kNamedSoundSlots)), expected);
   // The second build of 104 is the one kept.
   const SoundBuild* last104 = nullptr;
   int builds104 = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/folders.h"
+#include "content/npc_types.h"
 #include "graphics/surface.h"
 #include "npc/entity_file.h"
 #include "platform/files.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-constexpr int kDoorType = 18;
 constexpr uint16_t kTraitInspect = 0x2000;
 constexpr uint16_t kTraitIfFlagSet = 0x0800;
 constexpr uint16_t kTraitIfFlagClear = 0x4000;
@@ -193,7 +193,7 @@ TEST_F(StagesTest, EveryDoorLeadsToAStageEventAndTileThatExist) {
       // A door takes the player to a door of the other stage.
       bool at_door = false;
       for (const PlacedEntity& e : reached[t.to.stage].entities) {
-        at_door |= e.type == kDoorType && e.x == t.to.x && e.y == t.to.y;
+        at_door |= e.type == NpcDoor && e.x == t.to.x && e.y == t.to.y;
       }
       EXPECT_TRUE(at_door) << what << ": no door at tile " << t.to.x << ", " << t.to.y;
     }
@@ -204,7 +204,7 @@ TEST_F(StagesTest, EveryDoorLeadsToAStageEventAndTileThatExist) {
       EXPECT_TRUE(StartEvent(e.eventId))
           << "stage " << stage << ": the type " << e.type << " at " << e.x << ", " << e.y
           << " runs event " << e.eventId << ", which no script holds";
-      if (e.type == kDoorType) {
+      if (e.type == NpcDoor) {
         EXPECT_NE(e.traits & kTraitInspect, 0) << "stage " << stage << ": a door that can't "
                                                << "be opened at " << e.x << ", " << e.y;
       }

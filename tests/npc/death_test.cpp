@@ -40,9 +40,9 @@ Drops CountDrops() {
   Drops d;
   for (const Npc& n : Npcs) {
     if (!(n.status & NpcAlive)) continue;
-    if (n.type == 87) d.hearts++, d.amount = n.exp;
-    if (n.type == 86) d.ammo++, d.amount = n.exp;
-    if (n.type == 1) d.crystals++, d.crystal_exp += n.exp;
+    if (n.type == NpcHeartPickup) d.hearts++, d.amount = n.exp;
+    if (n.type == NpcAmmoPickup) d.ammo++, d.amount = n.exp;
+    if (n.type == NpcExpCrystal) d.crystals++, d.crystal_exp += n.exp;
   }
   return d;
 }
@@ -65,7 +65,7 @@ TEST_F(DeathTest, TheDropDrawDecidesWhatIsLeft) {
     ClearNpcs();
     ClearWeapons();
     if (c.missile) WeaponList[0] = {WeaponMissile, 1, 0, 10, 0};
-    Npc& n = Spawn(13, 5, 5, DirLeft, 100);
+    Npc& n = Spawn(NpcBarrier, 5, 5, DirLeft, 100);
     n.exp = c.exp;
     ArrangeDropDraw(c.draw);
     KillNpc(&n, true);
@@ -91,16 +91,16 @@ TEST_F(DeathTest, SmokeBySizeThenTheFlag) {
     Silence();
     NpcTypeInfo row = Row(13);
     row.size = static_cast<uint8_t>(c.size);
-    row.deathSound = kEnemyDeathSound;
+    row.deathSound = SoundEnemyDefeated;
     row.viewBox.back = 16;
     SetRow(13, row);
-    Npc& n = Spawn(13, 10, 10, DirLeft, 100);
+    Npc& n = Spawn(NpcBarrier, 10, 10, DirLeft, 100);
     n.flagId = 300 + c.size;
     const uint32_t before = RandomState();
     KillNpc(&n, true);
-    EXPECT_EQ(LiveOfType(4), c.puffs) << c.size;
+    EXPECT_EQ(LiveOfType(NpcSmoke), c.puffs) << c.size;
     EXPECT_EQ(CaretsOfType(CaretBlastFlash), c.size ? 1 : 0) << c.size;
-    EXPECT_TRUE(Started(kEnemyDeathSound));
+    EXPECT_TRUE(Started(SoundEnemyDefeated));
     EXPECT_TRUE(GetFlag(300 + c.size));
     if (c.size == 0) {
       EXPECT_EQ(RandomState(), before) << "no smoke and no exp: no draw at all";
@@ -120,11 +120,11 @@ TEST_F(DeathTest, DamageNumbersAndTheDeathMarker) {
   NpcTypeInfo row = Row(13);
   row.traits = TraitShowDamage;
   SetRow(13, row);
-  Npc& n = Spawn(13, 7, 8, DirRight, 100);
+  Npc& n = Spawn(NpcBarrier, 7, 8, DirRight, 100);
   n.damageTally = -12;
   KillNpc(&n, true);
   EXPECT_EQ(n.status, NpcAlive);
-  EXPECT_EQ(n.type, 3) << "a death marker in its place";
+  EXPECT_EQ(n.type, NpcDeathMarker) << "a death marker in its place";
   EXPECT_EQ(n.x, 7 * kTile);
   EXPECT_EQ(n.y, 8 * kTile);
   EXPECT_EQ(n.direction, DirLeft);
@@ -139,14 +139,14 @@ TEST_F(DeathTest, DamageNumbersAndTheDeathMarker) {
 
   // Killed without a marker, a 0x8000 character lives on to drop again, its damage shown once.
   ClearDamageNumbers();
-  Npc& m = Spawn(13, 7, 8, DirLeft, 100);
+  Npc& m = Spawn(NpcBarrier, 7, 8, DirLeft, 100);
   m.damageTally = -5;
   m.exp = 1;
   KillNpc(&m, false);
-  EXPECT_EQ(m.type, 13);
+  EXPECT_EQ(m.type, NpcBarrier);
   EXPECT_EQ(m.status, NpcAlive);
   EXPECT_EQ(DamageNumbersShown(), 1);
-  EXPECT_GE(LiveOfType(1) + LiveOfType(87), 1);
+  EXPECT_GE(LiveOfType(NpcExpCrystal) + LiveOfType(NpcHeartPickup), 1);
   DrawNpcs(0, 0);
   EXPECT_EQ(DamageNumbersShown(), 1);
   EXPECT_EQ(DamageNumbers[0].value, -5) << "the same damage is not shown again";
@@ -165,18 +165,18 @@ TEST_F(DeathTest, ExpDropsSplitIntoCrystalsUntilTheSlotsRunOut) {
     SpawnExpDrop(kTile, kTile, c.total);
     std::vector<int32_t> got;
     for (const Npc& n : Npcs) {
-      if ((n.status & NpcAlive) && n.type == 1) got.push_back(n.exp);
+      if ((n.status & NpcAlive) && n.type == NpcExpCrystal) got.push_back(n.exp);
     }
     EXPECT_EQ(got, c.pieces) << c.total;
     if (!c.pieces.empty()) {
-      EXPECT_EQ(Npcs[256].type, 1);
+      EXPECT_EQ(Npcs[256].type, NpcExpCrystal);
     }
   }
   // Two free slots left: 27 stops after the 20 and the 5.
   ClearNpcs();
   for (int i = 256; i < kNpcCount - 2; ++i) Npcs[i].status = NpcAlive;
   SpawnExpDrop(kTile, kTile, 27);
-  EXPECT_EQ(LiveOfType(1), 2);
+  EXPECT_EQ(LiveOfType(NpcExpCrystal), 2);
   EXPECT_EQ(Npcs[510].exp, 20);
   EXPECT_EQ(Npcs[511].exp, 5);
   EXPECT_FALSE(SpawnHeartDrop(kTile, kTile, 2)) << "no room";
@@ -189,7 +189,7 @@ TEST_F(DeathTest, AmmoDropsChooseAmongTheMissileWeapons) {
   WeaponList[0] = {2, 1, 0, 0, 0};
   WeaponList[1] = {WeaponHeavyMissile, 1, 0, 10, 0};
   EXPECT_TRUE(SpawnAmmoDrop(kTile, kTile, 3));
-  EXPECT_EQ(Npcs[256].type, 86);
+  EXPECT_EQ(Npcs[256].type, NpcAmmoPickup);
   EXPECT_EQ(Npcs[256].eventId, 1) << "the heavy missile's candidate";
   EXPECT_EQ(Npcs[256].exp, 3);
   // With both, the draw r (1 to 20) picks candidate r % 2 in list order.

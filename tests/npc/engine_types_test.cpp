@@ -27,8 +27,8 @@ bool Same(const Rect& a, const Rect& b) {
 TEST_F(EngineTypesTest, CrystalsOnAWindStageDriftLeftAndGoAt80Pixels) {
   BackgroundType = BackgroundAutoScroll;
   SetMap({"................", "................"});
-  Npc& near_edge = Spawn(1, 4, 1);  // 64 px
-  Npc& drifting = Spawn(1, 10, 1, DirLeft, 10);
+  Npc& near_edge = Spawn(NpcExpCrystal, 4, 1);  // 64 px
+  Npc& drifting = Spawn(NpcExpCrystal, 10, 1, DirLeft, 10);
   NpcFrame();
   EXPECT_EQ(near_edge.status, 0) << "below 80 px it vanishes on its first frame";
   ASSERT_EQ(drifting.status, NpcAlive);
@@ -45,7 +45,7 @@ TEST_F(EngineTypesTest, CrystalsOnAWindStageDriftLeftAndGoAt80Pixels) {
 // Pinned against a wall, a crystal is lifted a pixel a frame from its fourth frame of contact;
 // a frame without contact starts the count again.
 TEST_F(EngineTypesTest, APinnedCrystalRisesFromItsFourthFrameOfContact) {
-  Npc& n = Spawn(1, 5, 5);
+  Npc& n = Spawn(NpcExpCrystal, 5, 5);
   n.state = 1;  // past its first frame
   n.direction = DirLeft;
   n.vx = -100;
@@ -57,7 +57,7 @@ TEST_F(EngineTypesTest, APinnedCrystalRisesFromItsFourthFrameOfContact) {
   };
   Silence();
   EXPECT_EQ(lift_this_frame(HitLeftWall), 0);
-  EXPECT_TRUE(Started(kBounceSound));
+  EXPECT_TRUE(Started(SoundBounce));
   EXPECT_GT(n.vx, 0) << "a wall it moves into turns it back";
   EXPECT_EQ(lift_this_frame(HitRightWall), 0);
   EXPECT_LT(n.vx, 0);
@@ -69,7 +69,7 @@ TEST_F(EngineTypesTest, APinnedCrystalRisesFromItsFourthFrameOfContact) {
 }
 
 TEST_F(EngineTypesTest, CrystalsBounceOnTheFloorAndShowTheirWorth) {
-  Npc& n = Spawn(1, 5, 5);
+  Npc& n = Spawn(NpcExpCrystal, 5, 5);
   n.state = 1;
   n.vx = 300;
   n.vy = 800;
@@ -85,7 +85,7 @@ TEST_F(EngineTypesTest, CrystalsBounceOnTheFloorAndShowTheirWorth) {
        {Worth{1, layout::npcsym::CrystalSmall}, Worth{5, layout::npcsym::CrystalMedium},
         Worth{20, layout::npcsym::CrystalLarge}}) {
     ClearNpcs();
-    Npc& c = Spawn(1, 5, 5);
+    Npc& c = Spawn(NpcExpCrystal, 5, 5);
     c.exp = w.exp;
     ActNpcs();
     EXPECT_TRUE(Same(c.spriteRect, w.row(c.animFrame))) << w.exp;
@@ -93,7 +93,7 @@ TEST_F(EngineTypesTest, CrystalsBounceOnTheFloorAndShowTheirWorth) {
 }
 
 TEST_F(EngineTypesTest, CrystalsBlinkAfter400FramesAndGoAfter500) {
-  Npc& n = Spawn(1, 5, 5);
+  Npc& n = Spawn(NpcExpCrystal, 5, 5);
   for (int frame = 1; frame <= 400; ++frame) {
     ActNpcs();
     ASSERT_FALSE(Hidden(n)) << frame;
@@ -120,7 +120,7 @@ TEST_F(EngineTypesTest, CrystalsBlinkAfter400FramesAndGoAfter500) {
 }
 
 TEST_F(EngineTypesTest, DeathMarkersDrawNothingAndLast100Frames) {
-  Npc& n = Spawn(20, 3, 3);
+  Npc& n = Spawn(NpcComputer, 3, 3);
   ReplaceWithDeathMarker(&n);
   for (int i = 0; i < 100; ++i) {
     ActNpcs();
@@ -133,7 +133,7 @@ TEST_F(EngineTypesTest, DeathMarkersDrawNothingAndLast100Frames) {
 
 TEST_F(EngineTypesTest, SmokeFliesOutSlowsAndGoesAtItsEighthFrame) {
   // Direction 2 keeps the speed it was given; nothing moves on the first frame.
-  SpawnNpc(4, 10 * kTile, 10 * kTile, 2100, -420, DirRight, nullptr, 0);
+  SpawnNpc(NpcSmoke, 10 * kTile, 10 * kTile, 2100, -420, DirRight, nullptr, 0);
   Npc& kept = Npcs[0];
   ActNpcs();
   EXPECT_EQ(kept.vx, 2100);
@@ -144,7 +144,7 @@ TEST_F(EngineTypesTest, SmokeFliesOutSlowsAndGoesAtItsEighthFrame) {
   EXPECT_EQ(kept.x, 10 * kTile + 2000);
 
   // Directions 0 and 1 choose a random angle and speed.
-  SpawnNpc(4, 10 * kTile, 10 * kTile, 9999, 9999, DirLeft, nullptr, 1);
+  SpawnNpc(NpcSmoke, 10 * kTile, 10 * kTile, 9999, 9999, DirLeft, nullptr, 1);
   Npc& thrown = Npcs[1];
   int frames = 1;
   ActNpcs();
@@ -163,7 +163,7 @@ TEST_F(EngineTypesTest, SmokeFliesOutSlowsAndGoesAtItsEighthFrame) {
   EXPECT_LE(frames, 8 * 5) << "five ticks a frame, gone at frame 8";
 
   // Rising smoke shows its own pictures from frame 1 on.
-  SpawnNpc(4, 10 * kTile, 10 * kTile, 0, 0, DirUp, nullptr, 2);
+  SpawnNpc(NpcSmoke, 10 * kTile, 10 * kTile, 0, 0, DirUp, nullptr, 2);
   Npc& rising = Npcs[2];
   ActNpcs();
   rising.animFrame = 0;  // from its first picture, whatever frame it drew to start at
@@ -182,7 +182,7 @@ TEST_F(EngineTypesTest, SmokeFliesOutSlowsAndGoesAtItsEighthFrame) {
 TEST_F(EngineTypesTest, WaterDropsBurstOnTheFloorOnlyAfterTenFrames) {
   SetMap({"......", "......", "######", "......"});
   // Its 2-pixel box resting on the floor's top edge (24 px).
-  SpawnNpc(73, 2 * kTile, 22 * kPx, 0, 0, DirRight, nullptr, 0);
+  SpawnNpc(NpcWaterDrop, 2 * kTile, 22 * kPx, 0, 0, DirRight, nullptr, 0);
   Npc& n = Npcs[0];
   int frames = 0;
   while (n.status && frames < 50) {
@@ -194,11 +194,11 @@ TEST_F(EngineTypesTest, WaterDropsBurstOnTheFloorOnlyAfterTenFrames) {
   }
   EXPECT_EQ(frames, 11);
   // Each frame one of its five pictures in the row of its facing.
-  SpawnNpc(73, 2 * kTile, kTile, 0, 0, DirRight, nullptr, 0);
+  SpawnNpc(NpcWaterDrop, 2 * kTile, kTile, 0, 0, DirRight, nullptr, 0);
   ActNpcs();
   EXPECT_TRUE(Same(n.spriteRect, layout::npcsym::WaterDropRight(n.animFrame)));
   // Below the map's last row it goes.
-  SpawnNpc(73, 2 * kTile, 4 * kTile - 8 * kPx, 0, 0, DirLeft, nullptr, 1);
+  SpawnNpc(NpcWaterDrop, 2 * kTile, 4 * kTile - 8 * kPx, 0, 0, DirLeft, nullptr, 1);
   ActNpcs();
   EXPECT_EQ(Npcs[1].status, 0);
 }
@@ -244,7 +244,7 @@ TEST_F(EngineTypesTest, DroppedPickupsExpireAndPlacedOnesLieStill) {
 
 TEST_F(EngineTypesTest, PickupsOnAWindStageDriftLikeCrystals) {
   BackgroundType = BackgroundBands;
-  Npc& n = Spawn(87, 12, 5);
+  Npc& n = Spawn(NpcHeartPickup, 12, 5);
   ActNpcs();
   EXPECT_GE(n.vy, -32);
   EXPECT_LE(n.vy, 32);
@@ -284,7 +284,7 @@ TEST_F(EngineTypesTest, TrailsShowTheirFramesAndGo) {
   // The flame rises by its speed in the colour row of its direction, two ticks a frame.
   for (int colour = 0; colour < 6; ++colour) {
     ClearNpcs();
-    SpawnNpc(129, 5 * kTile, 5 * kTile, 0, -512, colour, nullptr, 0);
+    SpawnNpc(NpcFlameTrail, 5 * kTile, 5 * kTile, 0, -512, colour, nullptr, 0);
     Npc& n = Npcs[0];
     for (int shown = 0; shown < 6; ++shown) {
       ActNpcs();
@@ -310,7 +310,7 @@ class HopperTest : public NpcTest {
 
 // Hurt while it is watching, it jumps nine frames later wherever the player is.
 TEST_F(HopperTest, HurtWhileLookingItJumpsAfterNineFrames) {
-  Npc& h = Spawn(5, 8, 3);  // 96 px right of the player: watching, out of leaping range
+  Npc& h = Spawn(NpcHopper, 8, 3);  // 96 px right of the player: watching, out of leaping range
   Frames(12);
   ASSERT_EQ(h.state, 1);
   ASSERT_EQ(h.animFrame, 1) << "looking at the player";
@@ -325,7 +325,7 @@ TEST_F(HopperTest, HurtWhileLookingItJumpsAfterNineFrames) {
   EXPECT_EQ(frames, 1 + 9) << "the frame that sees the hurt, then nine of crouching";
   EXPECT_EQ(h.vy - 64, -0x5FF) << "the leap, then a frame of gravity";
   EXPECT_EQ(h.vx, -256);
-  EXPECT_TRUE(Started(kHopSound));
+  EXPECT_TRUE(Started(SoundHop));
   EXPECT_EQ(h.animFrame, 2);
   while (h.state == 3 && frames < 100) {
     Frame();
@@ -337,7 +337,7 @@ TEST_F(HopperTest, HurtWhileLookingItJumpsAfterNineFrames) {
 }
 
 TEST_F(HopperTest, ItLeapsWhenThePlayerComesClose) {
-  Npc& h = Spawn(5, 14, 3);  // 192 px away: neither looking nor leaping
+  Npc& h = Spawn(NpcHopper, 14, 3);  // 192 px away: neither looking nor leaping
   ActNpcs();
   EXPECT_EQ(h.y, 3 * kTile + 3 * kPx + 64) << "it sits down 3 px on its first frame, then falls";
   Frames(20);

@@ -68,21 +68,21 @@ TEST_F(FixturesPeopleTest, PicturesFollowTheFacing) {
 // State 1 (the door's event opening it) puffs four smoke and returns to rest.
 TEST_F(FixturesPeopleTest, AnOpeningDoorPuffsSmokeOnceAndComesToRest) {
   SetMap(kRoom);
-  Npc& door = Spawn(18, 5, 17);
+  Npc& door = Spawn(NpcDoor, 5, 17);
   NpcFrame();
-  EXPECT_EQ(LiveOfType(4), 0) << "a door at rest makes no smoke";
+  EXPECT_EQ(LiveOfType(NpcSmoke), 0) << "a door at rest makes no smoke";
   door.state = 1;
   NpcFrame();
   EXPECT_EQ(door.state, 0);
-  EXPECT_EQ(LiveOfType(4), 4);
+  EXPECT_EQ(LiveOfType(NpcSmoke), 4);
   for (const Npc& n : Npcs) {
-    if ((n.status & NpcAlive) && n.type == 4) {
+    if ((n.status & NpcAlive) && n.type == NpcSmoke) {
       EXPECT_LE(std::abs(n.x - door.x), 12 * kPx);
       EXPECT_LE(std::abs(n.y - door.y), 12 * kPx);
     }
   }
   NpcFrame();
-  EXPECT_EQ(LiveOfType(4), 4) << "no more puffs until it is opened again";
+  EXPECT_EQ(LiveOfType(NpcSmoke), 4) << "no more puffs until it is opened again";
   EXPECT_TRUE(Same(door.spriteRect, layout::npcsym::Door(0)));
 }
 
@@ -125,13 +125,13 @@ TEST_F(FixturesPeopleTest, CreatedFacingRightTheyHopInWithSmoke) {
     NpcFrame();
     EXPECT_EQ(hopping.vy, -512 + 64) << type;
     EXPECT_LT(hopping.y, 17 * kTile) << type;
-    EXPECT_EQ(LiveOfType(4), 4) << type;
+    EXPECT_EQ(LiveOfType(NpcSmoke), 4) << type;
 
     ClearNpcs();
     Npc& dropped = Spawn(type, 5, 17, DirLeft);
     NpcFrame();
     EXPECT_GE(dropped.vy, 0) << type;
-    EXPECT_EQ(LiveOfType(4), 0) << type;
+    EXPECT_EQ(LiveOfType(NpcSmoke), 0) << type;
   }
 }
 
@@ -144,7 +144,7 @@ TEST_F(FixturesPeopleTest, AHoppingSavePointAnswersOnlyOnceItHasLanded) {
   NpcTypeInfo row = Row(16);
   row.traits = TraitInteractive;
   SetRow(16, row);
-  SpawnNpc(16, GamePlayer.x, 17 * kTile, 0, 0, DirRight, nullptr, 0);
+  SpawnNpc(NpcSavePoint, GamePlayer.x, 17 * kTile, 0, 0, DirRight, nullptr, 0);
   Npc& save = Npcs[0];
   save.eventId = 200;
 
@@ -166,7 +166,7 @@ TEST_F(FixturesPeopleTest, AHoppingSavePointAnswersOnlyOnceItHasLanded) {
   // One placed facing left answers from the start.
   StopScript();
   ClearNpcs();
-  Npc& placed = Spawn(16, 9, 17, DirLeft);
+  Npc& placed = Spawn(NpcSavePoint, 9, 17, DirLeft);
   NpcFrame();
   EXPECT_TRUE(placed.traits & TraitInteractive);
 }
@@ -174,7 +174,7 @@ TEST_F(FixturesPeopleTest, AHoppingSavePointAnswersOnlyOnceItHasLanded) {
 // A closed chest sparkles now and then: frame 1 for 3 frames, frame 2 for 3, then closed.
 TEST_F(FixturesPeopleTest, AClosedChestSparklesAtRandom) {
   SetMap(kRoom);
-  Npc& chest = Spawn(15, 5, 17);
+  Npc& chest = Spawn(NpcChestClosed, 5, 17);
   std::string shown;
   for (int i = 0; i < 3000; ++i) {
     NpcFrame();
@@ -198,7 +198,7 @@ TEST_F(FixturesPeopleTest, AClosedChestSparklesAtRandom) {
 // or shining; every kind turns up.
 TEST_F(FixturesPeopleTest, TheRefillStationFlickersInSpells) {
   SetMap(kRoom);
-  Npc& station = Spawn(17, 5, 17);
+  Npc& station = Spawn(NpcRefillStation, 5, 17);
   std::vector<std::string> spells;
   int32_t last_timer = -1;
   for (int i = 0; i < 5000; ++i) {
@@ -359,7 +359,7 @@ TEST_F(FixturesPeopleTest, BlinksHappenAndEnd) {
 // The marrow spirit loops its four frames, 4 ticks each.
 TEST_F(FixturesPeopleTest, TheFourFramePropLoopsFourTicksAFrame) {
   SetMap(kRoom);
-  Npc& n = Spawn(70, 5, 10, DirRight);
+  Npc& n = Spawn(NpcFourFrameProp, 5, 10, DirRight);
   for (int i = 0; i < 40; ++i) {
     NpcFrame();
     const int frame = ((i + 1) / 4) % 4;
@@ -381,7 +381,7 @@ TEST_F(FixturesPeopleTest, CreatedFacingRightSomeFixturesSitATileLower) {
   }
   EXPECT_TRUE(Same(Npcs[0].spriteRect, Rect{0, 0, 16, 16})) << "the sheet's origin cell";
   ClearNpcs();
-  Npc& open = Spawn(21, 3, 5);
+  Npc& open = Spawn(NpcChestOpen, 3, 5);
   NpcFrame();
   EXPECT_TRUE(Same(open.spriteRect, layout::npcsym::ChestOpen));
 }

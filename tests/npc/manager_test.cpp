@@ -21,21 +21,21 @@ using ManagerTest = NpcTest;
 TEST_F(ManagerTest, SpawnTakesTheFirstFreeSlotFromItsStart) {
   Npcs[256].status = NpcDeathPending;  // any status byte at all counts as taken
   Npcs[257].status = NpcAlive;
-  SpawnNpc(13, 5, 6, 0, 0, 0, nullptr, 256);
-  EXPECT_EQ(Npcs[258].type, 13);
+  SpawnNpc(NpcBarrier, 5, 6, 0, 0, 0, nullptr, 256);
+  EXPECT_EQ(Npcs[258].type, NpcBarrier);
   EXPECT_EQ(Npcs[258].status, NpcAlive);
   EXPECT_EQ(Npcs[0].status, 0) << "a search never goes below its start";
 
   // A full array drops the request; so does a search starting past the end.
   for (int i = 300; i < kNpcCount; ++i) Npcs[i].status = NpcAlive;
   for (int i = 259; i < 300; ++i) Npcs[i].status = NpcAlive;
-  SpawnNpc(13, 0, 0, 0, 0, 0, nullptr, 256);
-  EXPECT_EQ(LiveOfType(13), 1);
-  SpawnNpc(13, 0, 0, 0, 0, 0, nullptr, kNpcCount);
-  EXPECT_EQ(LiveOfType(13), 1);
+  SpawnNpc(NpcBarrier, 0, 0, 0, 0, 0, nullptr, 256);
+  EXPECT_EQ(LiveOfType(NpcBarrier), 1);
+  SpawnNpc(NpcBarrier, 0, 0, 0, 0, 0, nullptr, kNpcCount);
+  EXPECT_EQ(LiveOfType(NpcBarrier), 1);
   // A negative start searches from 0.
-  SpawnNpc(13, 0, 0, 0, 0, 0, nullptr, -5);
-  EXPECT_EQ(Npcs[0].type, 13);
+  SpawnNpc(NpcBarrier, 0, 0, 0, 0, 0, nullptr, -5);
+  EXPECT_EQ(Npcs[0].type, NpcBarrier);
 }
 
 TEST_F(ManagerTest, SpawnRefusesTypesWithoutARoutineOrRow) {
@@ -44,7 +44,7 @@ TEST_F(ManagerTest, SpawnRefusesTypesWithoutARoutineOrRow) {
     EXPECT_EQ(LiveCount(), 0) << type;
   }
   FreeNpcTypeTable();
-  SpawnNpc(5, 0, 0, 0, 0, 0, nullptr, 0);
+  SpawnNpc(NpcHopper, 0, 0, 0, 0, 0, nullptr, 0);
   EXPECT_EQ(LiveCount(), 0) << "without a table no type can be made";
 }
 
@@ -96,7 +96,7 @@ TEST_F(EntityFileTest, PlacesRowsFromSlot170WithTheirFlags) {
   EXPECT_EQ(Npcs[177].x, -kTile);
   EXPECT_EQ(LiveCount(), 5);
   // A slot left free may be reused by a later spawn from 0.
-  SpawnNpc(13, 0, 0, 0, 0, 0, nullptr, 172);
+  SpawnNpc(NpcBarrier, 0, 0, 0, 0, 0, nullptr, 172);
   EXPECT_EQ(Npcs[172].status, NpcAlive);
 }
 
@@ -137,16 +137,17 @@ TEST_F(EntityFileTest, ABrokenFileLeavesTheCharactersAlone) {
 // A character spawned later in the pass into a higher slot runs in the same pass; one spawned
 // into a lower slot first runs next frame. Shake counts down after the routine.
 TEST_F(ManagerTest, ActNpcsRunsSlotsInOrder) {
-  Npc& low = Spawn(3, 1, 1, DirLeft, 10);  // death markers count their frames in counter1
-  Npc& high = Spawn(3, 1, 1, DirLeft, 300);
-  Npc& shaken = Spawn(13, 1, 1, DirLeft, 20);
+  Npc& low =
+      Spawn(NpcDeathMarker, 1, 1, DirLeft, 10);  // death markers count their frames in counter1
+  Npc& high = Spawn(NpcDeathMarker, 1, 1, DirLeft, 300);
+  Npc& shaken = Spawn(NpcBarrier, 1, 1, DirLeft, 20);
   shaken.shake = 2;
   ActNpcs();
   EXPECT_EQ(low.counter1, 1);
   EXPECT_EQ(high.counter1, 1);
   EXPECT_EQ(shaken.shake, 1);
-  Npc& later_low = Spawn(3, 2, 2, DirLeft, 5);
-  Npc& later_high = Spawn(3, 2, 2, DirLeft, 400);
+  Npc& later_low = Spawn(NpcDeathMarker, 2, 2, DirLeft, 5);
+  Npc& later_high = Spawn(NpcDeathMarker, 2, 2, DirLeft, 400);
   later_low.counter1 = 0;
   later_high.counter1 = 0;
   ActNpcs();
@@ -179,9 +180,9 @@ TEST_F(ManagerTest, EveryTypeDispatchesAndPendingTypesStayPut) {
 }
 
 TEST_F(ManagerTest, ChangeTypeRetypesEveryCharacterWithTheEvent) {
-  Npc& a = Spawn(13, 1, 1, DirLeft, 10);
-  Npc& b = Spawn(13, 2, 1, DirLeft, 20);
-  Npc& other = Spawn(13, 3, 1, DirLeft, 30);
+  Npc& a = Spawn(NpcBarrier, 1, 1, DirLeft, 10);
+  Npc& b = Spawn(NpcBarrier, 2, 1, DirLeft, 20);
+  Npc& other = Spawn(NpcBarrier, 3, 1, DirLeft, 30);
   a.eventId = b.eventId = 500;
   other.eventId = 501;
   a.traits = 0xFFFF;
@@ -192,26 +193,26 @@ TEST_F(ManagerTest, ChangeTypeRetypesEveryCharacterWithTheEvent) {
   GamePlayer.x = 10 * kTile;
   ChangeNpcType(500, 3, kNpcFacePlayer);
   // Type 3's table traits (ignore the map) join the kept placement bits 0x0100-0x4000.
-  EXPECT_EQ(a.type, 3);
+  EXPECT_EQ(a.type, NpcDeathMarker);
   EXPECT_EQ(a.traits, 0x7F00 | TraitIgnoreMap);
   EXPECT_EQ(a.vx, 0);
   EXPECT_EQ(a.animFrame, 0);
   EXPECT_EQ(a.targetX, 1234) << "what the retype does not name is kept";
   EXPECT_EQ(a.direction, DirRight) << "left of the player: faces him";
   EXPECT_EQ(a.counter1, 1) << "the new routine ran once at once";
-  EXPECT_EQ(b.type, 3);
-  EXPECT_EQ(other.type, 13);
+  EXPECT_EQ(b.type, NpcDeathMarker);
+  EXPECT_EQ(other.type, NpcBarrier);
 
   ChangeNpcTypeInteractive(501, 13, 2);
   EXPECT_EQ(other.traits & TraitInteractive, TraitInteractive);
   EXPECT_EQ(other.direction, 2);
   ChangeNpcType(501, 999, 0);
-  EXPECT_EQ(other.type, 13) << "an unknown type changes nothing";
+  EXPECT_EQ(other.type, NpcBarrier) << "an unknown type changes nothing";
 }
 
 TEST_F(ManagerTest, StateAndMoveTouchOnlyTheLowestSlotWithTheEvent) {
-  Npc& a = Spawn(13, 1, 1, DirLeft, 10);
-  Npc& b = Spawn(13, 2, 1, DirRight, 20);
+  Npc& a = Spawn(NpcBarrier, 1, 1, DirLeft, 10);
+  Npc& b = Spawn(NpcBarrier, 2, 1, DirRight, 20);
   a.eventId = b.eventId = 600;
   SetNpcState(600, 10, kNpcKeepDirection);
   EXPECT_EQ(a.state, 10);
@@ -232,11 +233,11 @@ TEST_F(ManagerTest, StateAndMoveTouchOnlyTheLowestSlotWithTheEvent) {
 TEST_F(ManagerTest, DeletingSetsFlagsAndOnlyTheTypeVersionSmokes) {
   NpcTypeInfo big = Row(13);
   big.size = 2;
-  big.deathSound = kEnemyDeathSound;
+  big.deathSound = SoundEnemyDefeated;
   SetRow(13, big);
-  Npc& a = Spawn(13, 4, 4, DirLeft, 10);
-  Npc& b = Spawn(13, 5, 4, DirLeft, 20);
-  Npc& c = Spawn(14, 6, 4, DirLeft, 30);
+  Npc& a = Spawn(NpcBarrier, 4, 4, DirLeft, 10);
+  Npc& b = Spawn(NpcBarrier, 5, 4, DirLeft, 20);
+  Npc& c = Spawn(NpcDroppedItem, 6, 4, DirLeft, 30);
   a.flagId = 100;
   b.flagId = 101;
   c.eventId = 700;
@@ -244,23 +245,23 @@ TEST_F(ManagerTest, DeletingSetsFlagsAndOnlyTheTypeVersionSmokes) {
   DeleteNpcsByEvent(700);
   EXPECT_EQ(c.status, 0);
   EXPECT_TRUE(GetFlag(102));
-  EXPECT_EQ(LiveOfType(4), 0) << "no effects";
+  EXPECT_EQ(LiveOfType(NpcSmoke), 0) << "no effects";
   Silence();
   DeleteNpcsByType(13, true);
   EXPECT_EQ(a.status, 0);
   EXPECT_EQ(b.status, 0);
   EXPECT_TRUE(GetFlag(100) && GetFlag(101));
-  EXPECT_EQ(LiveOfType(4), 16) << "size 2: eight puffs each";
+  EXPECT_EQ(LiveOfType(NpcSmoke), 16) << "size 2: eight puffs each";
   EXPECT_EQ(CaretsOfType(12), 2);
-  EXPECT_TRUE(Started(kEnemyDeathSound));
-  Spawn(13, 4, 4);
+  EXPECT_TRUE(Started(SoundEnemyDefeated));
+  Spawn(NpcBarrier, 4, 4);
   DeleteNpcsByType(13, false);
-  EXPECT_EQ(LiveOfType(13), 0);
-  EXPECT_EQ(LiveOfType(4), 16);
+  EXPECT_EQ(LiveOfType(NpcBarrier), 0);
+  EXPECT_EQ(LiveOfType(NpcSmoke), 16);
 }
 
 TEST_F(ManagerTest, ExistenceTestsSeeOnlyLiveCharacters) {
-  Npc& a = Spawn(20, 1, 1);
+  Npc& a = Spawn(NpcComputer, 1, 1);
   a.eventId = 800;
   EXPECT_TRUE(NpcWithEventExists(800));
   EXPECT_TRUE(NpcOfTypeExists(20));
@@ -273,7 +274,7 @@ TEST_F(ManagerTest, ExistenceTestsSeeOnlyLiveCharacters) {
 }
 
 TEST_F(ManagerTest, CameraAndFacingFindTheSlotByEvent) {
-  Npc& a = Spawn(20, 30, 2, DirLeft, 40);
+  Npc& a = Spawn(NpcComputer, 30, 2, DirLeft, 40);
   a.eventId = 900;
   a.status = 0;  // free slots count too
   FollowPlayer(16);
@@ -307,7 +308,7 @@ TEST_F(ManagerTest, HopAwayThrowsThePlayerOffTheCharacter) {
   };
   for (const Case& c : cases) {
     ClearNpcs();
-    Npc& n = Spawn(20, c.npc_x, 5);
+    Npc& n = Spawn(NpcComputer, c.npc_x, 5);
     n.eventId = 950;
     InitPlayer();
     GamePlayer.x = 10 * kTile;

@@ -13,6 +13,7 @@
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
+#include "save/play_state.h"
 #include "script/script.h"
 #include "script/tsc_codec.h"
 #include "support/game_data.h"
@@ -20,8 +21,9 @@
 
 namespace {
 
-constexpr int kSounds[] = {kCrystalSound, kHurtSound, kDeathSound,  kHeartSound,      kLevelUpSound,
-                           kHopSound,     kAmmoSound, kBounceSound, kEnemyDeathSound, 23};
+constexpr int kSounds[] = {SoundExpCrystal,    SoundPlayerHurt, SoundPlayerDefeated, SoundHeart,
+                           SoundLevelUp,       SoundHop,        SoundAmmo,           SoundBounce,
+                           SoundEnemyDefeated, SoundLanding};
 
 struct Sheet {
   int id, width, height;
@@ -53,10 +55,7 @@ void NpcTest::SetUp() {
   rows_ = FixtureNpcTypes();
   WriteNpcTable(home_, rows_);
   ASSERT_TRUE(LoadNpcTypeTable(home_.File("data/npc.tbl").c_str()));
-  ClearNpcs();
-  for (Npc& part : Boss) part = Npc();
-  ClearCarets();
-  ClearDamageNumbers();
+  ResetPlayState();
   ClearWeapons();
   SelectedWeapon = 0;
   BackgroundType = BackgroundNone;
@@ -65,9 +64,7 @@ void NpcTest::SetUp() {
 
 void NpcTest::TearDown() {
   FreeNpcTypeTable();
-  ClearNpcs();
-  ClearCarets();
-  ClearDamageNumbers();
+  ResetPlayState();
   PlayerTest::TearDown();
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "audio/sound.h"
 #include "npc/npc.h"
 #include "npc/npc_table_file.h"
 #include "player/player_fixture.h"
@@ -41,14 +42,3 @@ class NpcTest : public PlayerTest {
 
   std::vector<NpcTypeInfo> rows_;
 };
-
-// Sound slots the character code and the contact pass play.
-constexpr int kCrystalSound = 14;
-constexpr int kHurtSound = 16;
-constexpr int kDeathSound = 17;
-constexpr int kHeartSound = 20;
-constexpr int kLevelUpSound = 27;
-constexpr int kHopSound = 30;
-constexpr int kAmmoSound = 42;
-constexpr int kBounceSound = 45;
-constexpr int kEnemyDeathSound = 71;

@@ -187,6 +187,58 @@ TEST(NpcTableText, RejectionsNameTheLine) {
   }
 }
 
+// The name column: optional for the table itself, the source of the NpcType header, each name
+// an identifier used once.
+TEST(NpcTableText, NamesFeedTheTypeHeader) {
+  std::vector<std::string> lines = Lines(ReadFixture());
+  const int header = kFirstRowLine - 1;
+  lines[header - 1] = "type  name" + lines[header - 1].substr(4);
+  for (size_t t = 0; t < N; ++t) {
+    std::string& l = lines[kFirstRowLine - 1 + t];
+    l.insert(4, "  Type" + std::to_string(t));
+  }
+  std::vector<NpcTypeInfo> named, plain;
+  std::vector<std::string> names;
+  std::string error;
+  ASSERT_TRUE(ParseNpcTableText(Join(lines), "t.txt", &named, &error, &names)) << error;
+  ASSERT_TRUE(ParseNpcTableText(ReadFixture(), "t.txt", &plain, &error)) << error;
+  EXPECT_EQ(EncodeNpcTable(named.data(), N), EncodeNpcTable(plain.data(), N));
+  ASSERT_EQ(names.size(), N);
+  EXPECT_EQ(names[0], "Type0");
+  EXPECT_EQ(names[360], "Type360");
+  const std::string h = FormatNpcTypeHeader(names, "t.txt");
+  EXPECT_NE(h.find("  NpcType0 = 0,\n  NpcType1 = 1,\n"), std::string::npos);
+  EXPECT_NE(h.find("  NpcType360 = 360,\n};"), std::string::npos);
+  EXPECT_NE(h.find("kNpcTypeNames[361] = {\n    \"Type0\",\n"), std::string::npos);
+  // Written back with the names, the text parses to the same names.
+  std::vector<std::string> again;
+  ASSERT_TRUE(
+      ParseNpcTableText(FormatNpcTableText(named.data(), N, &names), "t", &plain, &error, &again))
+      << error;
+  EXPECT_EQ(again, names);
+
+  struct Case {
+    int type;
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {5, "Type3", "name Type3 is type 3's already (line 9)"},
+      {5, "lower", "name \"lower\" is not a name of capital letter, letters and digits"},
+      {5, "Has-Dash", "is not a name"},
+      {5, "9Lives", "is not a name"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> bad = lines;
+    std::string& l = bad[kFirstRowLine - 1 + c.type];
+    l.replace(l.find("Type5"), 5, c.name);
+    EXPECT_FALSE(ParseNpcTableText(Join(bad), "t.txt", &named, &error, &names));
+    const std::string where = "t.txt:" + std::to_string(kFirstRowLine + c.type) + ": ";
+    EXPECT_EQ(error.substr(0, where.size()), where) << error;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
 TEST(NpcTableText, IncompleteTablesAreRefusedAtTheirEnd) {
   std::vector<std::string> lines = Lines(ReadFixture());
   std::string error;

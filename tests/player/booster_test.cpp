@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <string>
 
+#include "audio/sound.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 
 namespace {
 

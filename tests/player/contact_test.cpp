@@ -130,7 +130,7 @@ TEST_F(ContactTest, PickupsAreCollectedWithTheirSounds) {
     int sound;
   };
   for (const Case& c :
-       {Case{1, 5, kCrystalSound}, Case{86, 3, kAmmoSound}, Case{87, 6, kHeartSound}}) {
+       {Case{1, 5, SoundExpCrystal}, Case{86, 3, SoundAmmo}, Case{87, 6, SoundHeart}}) {
     Silence();
     SpawnNpc(c.type, GamePlayer.x, GamePlayer.y, 0, 0, DirRight, nullptr, 300);
     Npcs[300].exp = c.amount;
@@ -196,7 +196,7 @@ TEST_F(ContactTest, ContactDamageHurtsOncePerInvulnerability) {
   EXPECT_EQ(GamePlayer.life, 17) << "the second body finds him invulnerable";
   EXPECT_EQ(GamePlayer.hurtTimer, 128 - 0);
   EXPECT_EQ(GamePlayer.vy, -0x400) << "knocked up";
-  EXPECT_TRUE(Started(kHurtSound));
+  EXPECT_TRUE(Started(SoundPlayerHurt));
   ASSERT_EQ(DamageNumbersShown(), 1);
   EXPECT_EQ(DamageNumbers[0].value, -3);
   EXPECT_EQ(DamageNumbers[0].followX, &GamePlayer.x);
@@ -255,7 +255,7 @@ TEST_F(ContactTest, AtNoLifeLeftThePlayerDiesInSmoke) {
   DamagePlayer(2);
   EXPECT_EQ(GamePlayer.life, 0);
   EXPECT_EQ(GamePlayer.status, 0) << "inactive";
-  EXPECT_TRUE(Started(kDeathSound));
+  EXPECT_TRUE(Started(SoundPlayerDefeated));
   EXPECT_EQ(LiveOfType(4), 64);
   EXPECT_EQ(CaretsOfType(CaretBlastFlash), 1);
   EXPECT_EQ(RunningEvent(), kDeathEvent);
@@ -322,7 +322,7 @@ TEST_F(WeaponExpTest, ExperienceRaisesALevelOnceAndTheExcessIsLost) {
   AddWeaponExperience(20);
   EXPECT_EQ(w.level, 2);
   EXPECT_EQ(w.exp, 0);
-  EXPECT_TRUE(Started(kLevelUpSound));
+  EXPECT_TRUE(Started(SoundLevelUp));
   EXPECT_EQ(CaretsOfType(CaretLevelChange), 1);
   EXPECT_EQ(Carets[0].direction, DirLeft) << "the level-up caption";
   AddWeaponExperience(100);
@@ -413,7 +413,7 @@ TEST_F(WeaponExpTest, TheChargeBeamLevelsSilentlyAndTheResets) {
   Silence();
   AddWeaponExperience(2);
   EXPECT_EQ(w.level, 2);
-  EXPECT_FALSE(Started(kLevelUpSound));
+  EXPECT_FALSE(Started(SoundLevelUp));
   EXPECT_EQ(CaretsOfType(CaretLevelChange), 0);
   EXPECT_EQ(GamePlayer.expFlashTimer, 10);
   EXPECT_EQ(GamePlayer.pendingExpNumber, 0) << "no number for the charge";

@@ -1,9 +1,9 @@
 // The sprite: which animation frame each state picks, which rectangles of the MyChar, Arms and
 // Caret sheets are drawn where, and the blinking.
+#include "audio/sound.h"
 #include "graphics/surface.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 
 namespace {
 

@@ -53,7 +53,7 @@ TEST_F(EffectsTest, SpikesHurtTenOncePerInvulnerability) {
   Silence();
   for (int i = 0; i < 40; ++i) Frame();
   EXPECT_EQ(GamePlayer.life, 40);
-  EXPECT_TRUE(Started(kHurtSound));
+  EXPECT_TRUE(Started(SoundPlayerHurt));
   EXPECT_GT(GamePlayer.hurtTimer, 0);
   for (int i = 0; i < 128; ++i) Frame();
   EXPECT_EQ(GamePlayer.life, 30) << "hurt again once the 128 frames have run out";

@@ -6,7 +6,6 @@
 #include "common/game_state.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "npc/npc.h"
 #include "platform/audio.h"
 #include "player/player.h"
-#include "player/player_sounds.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
+#include "save/play_state.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "world/background.h"
@@ -128,15 +128,14 @@ void PlayerTest::SetUp() {
   GameCamera = Camera();
   ResetPlayerState();
   InitPlayer();
+  ResetPlayState();
   std::vector<uint32_t>& back = BackBuffer().pixels;
   for (uint32_t& p : back) p = kUntouched;
 }
 
 void PlayerTest::TearDown() {
   // What his movement made (splash droplets, dust, exhaust, numbers) goes with the test.
-  ClearNpcs();
-  ClearCarets();
-  ClearDamageNumbers();
+  ResetPlayState();
   StopAmbientLoop();
   EndSound();
   EndScriptEngine();

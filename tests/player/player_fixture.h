@@ -11,10 +11,8 @@
 #include <vector>
 
 #include "input/keys.h"
+#include "npc/idioms.h"  // kPx, subpixels to a pixel, and kTile, to a tile
 #include "support/test_home.h"
-
-constexpr int32_t kPx = 512;     // subpixels to a pixel
-constexpr int32_t kTile = 8192;  // subpixels to a tile
 
 // A map row by row, one character per tile:
 //   .  empty            #  solid (0x41)       b  solid, drawn behind (0x05)

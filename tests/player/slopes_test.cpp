@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 
 namespace {
 

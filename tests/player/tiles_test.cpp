@@ -2,9 +2,9 @@
 // water block and the rising water level.
 #include <string>
 
+#include "audio/sound.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 #include "world/background.h"
 
 namespace {

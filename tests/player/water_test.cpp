@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "audio/sound.h"
 #include "common/game_state.h"
 #include "common/random.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
-#include "player/player_sounds.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "script/tsc_codec.h"

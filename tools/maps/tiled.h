@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "npc/entity_file.h"
+#include "npc/npc_table_file.h"
 #include "world/map_files.h"
 
 struct TiledTileset {
@@ -35,7 +36,7 @@ struct StageMaps {
 // Tiled's name for the tile property that holds a tile's attribute.
 constexpr const char* kAttributeProperty = "attribute";
 // The highest character type with a behaviour.
-constexpr int kMaxEntityType = 360;
+constexpr int kMaxEntityType = static_cast<int>(kNpcTypeCount) - 1;
 
 // Reads a .tsx. Errors read "file:line: what is wrong".
 bool LoadTsx(const std::string& path, TiledTileset* out, std::string* error);

@@ -32,6 +32,7 @@ namespace {
 
 enum Column {
   ColType,
+  ColName,
   ColLife,
   ColSurface,
   ColHurtSound,
@@ -48,9 +49,23 @@ enum Column {
 // Standard order: the type, the fields in declared order, and the traits last, since their
 // width varies most.
 const char* const kColumnNames[ColCount] = {
-    "type", "life",          "surface", "hurtSound", "deathSound", "size",
-    "exp",  "contactDamage", "hitBox",  "viewBox",   "traits",
+    "type", "name", "life",          "surface", "hurtSound", "deathSound",
+    "size", "exp",  "contactDamage", "hitBox",  "viewBox",   "traits",
 };
+
+// A column a table may leave out: the names only feed the generated header of type numbers.
+bool IsOptionalColumn(int column) { return column == ColName; }
+
+// A type's name becomes an identifier of the game's code: a capital letter, then letters and
+// digits.
+bool IsTypeName(const std::string& s) {
+  if (s.empty() || s[0] < 'A' || s[0] > 'Z') return false;
+  for (char c : s) {
+    const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    if (!ok) return false;
+  }
+  return true;
+}
 
 constexpr int64_t kInt32Min = std::numeric_limits<int32_t>::min();
 constexpr int64_t kInt32Max = std::numeric_limits<int32_t>::max();
@@ -184,12 +199,19 @@ bool ParseBox(const std::string& word, const char* column, NpcTypeBox* out, std:
 }
 
 bool ParseValue(int column, const std::string& word, NpcTypeInfo* row, int64_t* type,
-                std::string* error) {
+                std::string* type_name, std::string* error) {
   const char* name = kColumnNames[column];
   int64_t v = 0;
   switch (column) {
     case ColType:
       return ParseRanged(word, name, 0, kNpcTypeCount - 1, type, error);
+    case ColName:
+      if (!IsTypeName(word)) {
+        *error = "name \"" + word + "\" is not a name of capital letter, letters and digits";
+        return false;
+      }
+      *type_name = word;
+      return true;
     case ColTraits:
       return ParseTraits(word, &row->traits, error);
     case ColLife:
@@ -287,8 +309,10 @@ bool WriteWholeFile(const std::string& path, const void* data, size_t size, std:
 }  // namespace
 
 bool ParseNpcTableText(const std::string& text, const std::string& file,
-                       std::vector<NpcTypeInfo>* rows, std::string* error) {
+                       std::vector<NpcTypeInfo>* rows, std::string* error,
+                       std::vector<std::string>* names) {
   rows->assign(kNpcTypeCount, NpcTypeInfo{});
+  std::vector<std::string> row_names(kNpcTypeCount);
   std::vector<int> order;  // column of each header word
   std::vector<int> row_line(kNpcTypeCount, 0);
   size_t next_type = 0;
@@ -319,7 +343,7 @@ bool ParseNpcTableText(const std::string& text, const std::string& file,
         order.push_back(c);
       }
       for (int c = 0; c < ColCount; ++c) {
-        if (!header_line[c]) {
+        if (!header_line[c] && !IsOptionalColumn(c)) {
           *error = Where(file, line_no) + "the header has no column \"" + kColumnNames[c] + "\"";
           return false;
         }
@@ -334,9 +358,10 @@ bool ParseNpcTableText(const std::string& text, const std::string& file,
     }
     NpcTypeInfo row{};
     int64_t type = 0;
+    std::string type_name;
     for (size_t i = 0; i < words.size(); ++i) {
       std::string why;
-      if (!ParseValue(order[i], words[i], &row, &type, &why)) {
+      if (!ParseValue(order[i], words[i], &row, &type, &type_name, &why)) {
         *error = Where(file, line_no) + why;
         return false;
       }
@@ -352,7 +377,18 @@ bool ParseNpcTableText(const std::string& text, const std::string& file,
                std::to_string(t);
       return false;
     }
+    if (!type_name.empty()) {
+      for (size_t other = 0; other < t; ++other) {
+        if (row_names[other] == type_name) {
+          *error = Where(file, line_no) + "name " + type_name + " is type " +
+                   std::to_string(other) + "'s already (line " + std::to_string(row_line[other]) +
+                   ")";
+          return false;
+        }
+      }
+    }
     (*rows)[t] = row;
+    row_names[t] = type_name;
     row_line[t] = line_no;
     ++next_type;
   }
@@ -367,19 +403,23 @@ bool ParseNpcTableText(const std::string& text, const std::string& file,
              TypeRange(next_type, kNpcTypeCount - 1) + " missing";
     return false;
   }
+  if (names != nullptr) *names = row_names;
   return true;
 }
 
-std::string FormatNpcTableText(const NpcTypeInfo* rows, size_t count) {
+std::string FormatNpcTableText(const NpcTypeInfo* rows, size_t count,
+                               const std::vector<std::string>* names) {
+  const bool with_names = names != nullptr && names->size() >= count;
   std::vector<std::vector<std::string>> cells;
   std::vector<std::string> header(kColumnNames, kColumnNames + ColCount);
   cells.push_back(header);
   for (size_t i = 0; i < count; ++i) {
     const NpcTypeInfo& r = rows[i];
-    cells.push_back({std::to_string(i), std::to_string(r.life), std::to_string(r.surface),
-                     std::to_string(r.hurtSound), std::to_string(r.deathSound),
-                     std::to_string(r.size), std::to_string(r.exp), std::to_string(r.contactDamage),
-                     FormatBox(r.hitBox), FormatBox(r.viewBox), FormatTraits(r.traits)});
+    cells.push_back({std::to_string(i), with_names ? (*names)[i] : std::string(),
+                     std::to_string(r.life), std::to_string(r.surface), std::to_string(r.hurtSound),
+                     std::to_string(r.deathSound), std::to_string(r.size), std::to_string(r.exp),
+                     std::to_string(r.contactDamage), FormatBox(r.hitBox), FormatBox(r.viewBox),
+                     FormatTraits(r.traits)});
   }
   size_t width[ColCount] = {};
   for (const auto& row : cells) {
@@ -387,28 +427,47 @@ std::string FormatNpcTableText(const NpcTypeInfo* rows, size_t count) {
   }
   std::string out =
       "# Character type table: one row per type. Boxes are front,top,back,bottom in pixels.\n";
-  std::string names = "# traits:";
+  std::string trait_line = "# traits:";
   for (const NpcTraitName& t : kNpcTraitNames) {
-    if (names.size() + 1 + std::strlen(t.name) > 100) {
-      out += names + "\n";
-      names = "#        ";
+    if (trait_line.size() + 1 + std::strlen(t.name) > 100) {
+      out += trait_line + "\n";
+      trait_line = "#        ";
     }
-    names += std::string(" ") + t.name;
+    trait_line += std::string(" ") + t.name;
   }
-  out += names + "\n";
+  out += trait_line + "\n";
   for (const auto& row : cells) {
     std::string line;
     for (int c = 0; c < ColCount; ++c) {
+      if (c == ColName && !with_names) continue;
       const std::string& cell = row[c];
       std::string pad(width[c] - cell.size(), ' ');
       // Text columns read left to right, numbers line up on their last digit.
-      bool text = c == ColTraits || c == ColHitBox || c == ColViewBox || &row == &cells[0];
+      bool text =
+          c == ColName || c == ColTraits || c == ColHitBox || c == ColViewBox || &row == &cells[0];
       if (c) line += "  ";
       line += text ? cell + pad : pad + cell;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
     out += line + "\n";
   }
+  return out;
+}
+
+std::string FormatNpcTypeHeader(const std::vector<std::string>& names, const std::string& source) {
+  std::string out = "// Generated by mwnpctable from " + source +
+                    "; edit the table's name column, not this file.\n"
+                    "// The number of every character type: the index of its behaviour routine and "
+                    "of its row of\n"
+                    "// the type table.\n"
+                    "#pragma once\n\n#include <cstdint>\n\nenum NpcType : int32_t {\n";
+  for (size_t i = 0; i < names.size(); ++i) {
+    out += "  Npc" + names[i] + " = " + std::to_string(i) + ",\n";
+  }
+  out += "};\n\n// The table's name of each type, by number (no prefix).\n";
+  out += "inline constexpr const char* kNpcTypeNames[" + std::to_string(names.size()) + "] = {\n";
+  for (const std::string& n : names) out += "    \"" + n + "\",\n";
+  out += "};\n";
   return out;
 }
 
@@ -419,6 +478,29 @@ bool CompileNpcTableFile(const std::string& input, const std::string& output, st
   if (!ParseNpcTableText(text, input, &rows, error)) return false;
   std::vector<uint8_t> bytes = EncodeNpcTable(rows.data(), rows.size());
   return WriteWholeFile(output, bytes.data(), bytes.size(), error);
+}
+
+bool WriteNpcTypeHeaderFile(const std::string& input, const std::string& output,
+                            std::string* error) {
+  std::string text;
+  if (!ReadWholeFile(input, &text, error)) return false;
+  std::vector<NpcTypeInfo> rows;
+  std::vector<std::string> names;
+  if (!ParseNpcTableText(text, input, &rows, error, &names)) return false;
+  for (size_t t = 0; t < names.size(); ++t) {
+    if (names[t].empty()) {
+      *error = input + ": the table has no name column; the header names every type";
+      return false;
+    }
+  }
+  size_t slash = input.find_last_of('/');
+  const std::string base = slash == std::string::npos ? input : input.substr(slash + 1);
+  std::string header = FormatNpcTypeHeader(names, base);
+  // An unchanged header is left alone, so what includes it is not rebuilt.
+  std::string old;
+  std::string ignored;
+  if (ReadWholeFile(output, &old, &ignored) && old == header) return true;
+  return WriteWholeFile(output, header.data(), header.size(), error);
 }
 
 bool DecompileNpcTableFile(const std::string& input, const std::string& output, std::string* error,

@@ -6,6 +6,8 @@
 // order. Rows come in type order, and every type 0 to 360 has exactly one row.
 //
 //   type           0 to 360
+//   name           optional: the type's name in the code (NpcType), a capital letter, then
+//                  letters and digits; each name once
 //   life           0 to 65535
 //   surface        0 to 39
 //   hurtSound      0 to 159
@@ -36,14 +38,26 @@ struct NpcTraitName {
 // The text names of the sixteen trait bits, lowest bit first.
 extern const NpcTraitName kNpcTraitNames[16];
 
-// Parses a whole text table into kNpcTypeCount rows, type order. `file` names the source in
-// errors.
+// Parses a whole text table into kNpcTypeCount rows, type order.
+// `file` names the source in errors. With a name column, *names (when given) receives each
+// type's name; without one, empty names.
 bool ParseNpcTableText(const std::string& text, const std::string& file,
-                       std::vector<NpcTypeInfo>* rows, std::string* error);
+                       std::vector<NpcTypeInfo>* rows, std::string* error,
+                       std::vector<std::string>* names = nullptr);
 
 // The text of `count` rows, row i being type i: a short comment, the header in the standard
-// column order, then one aligned row per type. Parsing it gives the same rows back.
-std::string FormatNpcTableText(const NpcTypeInfo* rows, size_t count);
+// column order, then one aligned row per type. Parsing it gives the same rows back. The name
+// column is written only when `names` are given (npc.tbl holds none).
+std::string FormatNpcTableText(const NpcTypeInfo* rows, size_t count,
+                               const std::vector<std::string>* names = nullptr);
+
+// The game's header of type numbers: enum NpcType with NpcNAME = number for every name, and
+// kNpcTypeNames, the names by number. `source` is named in its first comment.
+std::string FormatNpcTypeHeader(const std::vector<std::string>& names, const std::string& source);
+
+// Text table file (with its name column) to the header; an unchanged header is not rewritten.
+bool WriteNpcTypeHeaderFile(const std::string& input, const std::string& output,
+                            std::string* error);
 
 // Text table file to npc.tbl.
 bool CompileNpcTableFile(const std::string& input, const std::string& output, std::string* error);

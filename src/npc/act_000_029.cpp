@@ -1,49 +1,14 @@
-// Behaviour routines of types 0 to 39.
+// Behaviour routines of types 0 to 29.
 #include "audio/sound.h"
-#include "common/random.h"
 #include "content/layout.h"
 #include "npc/angle.h"
-#include "npc/routines.h"
-#include "player/player.h"
+#include "npc/idioms.h"
+#include "npc/routines_000_029.h"
 
 namespace {
 
-constexpr int32_t kPx = kSubpixelsPerPixel;
-constexpr int32_t kSpeedCap = 0x5FF;
-constexpr Rect kNoPicture = {0, 0, 0, 0};
-
-int32_t Clamp(int32_t v, int32_t limit) { return v > limit ? limit : v < -limit ? -limit : v; }
-
-// Sound of a crystal striking a wall or the floor.
-constexpr int kCrystalBounceSound = 45;
-constexpr int kCrystalFrames = 6;
-
-constexpr int32_t kSmokeType = 4;
-constexpr int32_t kTile = 16 * kPx;
 constexpr int32_t kFixtureGravity = 64;
-
-// `count` puffs within 12 px of the centre; each picks its own flight (smoke of direction 0).
-void PuffSmoke(const Npc& n, int32_t count) {
-  for (int32_t i = 0; i < count; ++i) {
-    const int32_t dx = RandomRange(-12, 12) * kPx;
-    const int32_t dy = RandomRange(-12, 12) * kPx;
-    SpawnNpc(kSmokeType, n.x + dx, n.y + dy, 0, 0, DirLeft, nullptr, kSpawnedNpcFirstSlot);
-  }
-}
-
-// Fixtures and items created facing right (a script bringing them in) hop up out of a puff of
-// smoke; true when this one does.
-bool HopIn(Npc& n) {
-  if (n.direction != DirRight) return false;
-  n.vy = -512;
-  PuffSmoke(n, 4);
-  return true;
-}
-
-void Fall(Npc& n) {
-  ApplyGravity(n, kFixtureGravity);
-  MoveByVelocity(n);
-}
+constexpr int kCrystalFrames = 6;
 
 Rect CrystalPicture(int32_t exp, int32_t frame) {
   if (exp >= 20) return layout::npcsym::CrystalLarge(frame);
@@ -57,7 +22,7 @@ Rect CrystalPicture(int32_t exp, int32_t frame) {
 void ActPlaceholder(Npc& n) {
   if (n.state == 0) {
     n.state = 1;
-    if (n.direction == DirRight) n.y += kTile;
+    if (n.direction == DirRight) n.y += Tiles(1);
   }
   n.spriteRect = {0, 0, 16, 16};
 }
@@ -85,13 +50,12 @@ void ActExpCrystal(Npc& n) {
     }
     // Pinned against a wall or the floor, it is lifted out from the fourth frame on.
     if (n.hitFlags & (HitLeftWall | HitRightWall | HitFloor)) {
-      PlaySoundEffect(kCrystalBounceSound, SoundPlayOnce);
-      if (++n.counter2 > 3) n.y -= kPx;
+      PlaySoundEffect(SoundBounce, SoundPlayOnce);
+      if (++n.counter2 > 3) n.y -= Pixels(1);
     } else {
       n.counter2 = 0;
     }
-    n.vx = Clamp(n.vx, kSpeedCap);
-    n.vy = Clamp(n.vy, kSpeedCap);
+    ClampSpeed(n, kSpeedCap, kSpeedCap);
   }
   MoveByVelocity(n);
 
@@ -157,16 +121,14 @@ void ActSmoke(Npc& n) {
 
 // Sits and watches the player; when he comes close, or when it is hurt, it crouches and leaps.
 void ActHopper(Npc& n) {
-  constexpr int kJumpSound = 30;
-  constexpr int kLandSound = 23;
   switch (n.state) {
     case 0:
-      n.y += 3 * kPx;
+      n.y += Pixels(3);
       n.state = 1;
       [[fallthrough]];
     case 1:
       FacePlayer(n);
-      if (n.stateTimer > 7 && PlayerWithin(n, 112, 112, 80, 80)) {
+      if (n.stateTimer > 7 && PlayerNear(n, 112, 80)) {
         n.animFrame = 1;
       } else {
         if (n.stateTimer < 8) ++n.stateTimer;
@@ -187,9 +149,8 @@ void ActHopper(Npc& n) {
       if (++n.stateTimer >= 9) {
         n.state = 3;
         n.animFrame = 2;
-        n.vy = -0x5FF;
-        PlaySoundEffect(kJumpSound, SoundPlayOnce);
-        n.vx = n.direction == DirLeft ? -256 : 256;
+        Hop(n, -kSpeedCap, 256);
+        PlaySoundEffect(SoundHop, SoundPlayOnce);
       }
       break;
     case 3:
@@ -198,14 +159,13 @@ void ActHopper(Npc& n) {
         n.stateTimer = 0;
         n.animFrame = 0;
         n.state = 1;
-        PlaySoundEffect(kLandSound, SoundPlayOnce);
+        PlaySoundEffect(SoundLanding, SoundPlayOnce);
       }
       break;
     default:
       break;
   }
-  ApplyGravity(n, 64);
-  MoveByVelocity(n);
+  Fall(n, 64);
   if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
   n.spriteRect = n.direction == DirLeft ? layout::npcregu::HopperLeft(n.animFrame)
                                         : layout::npcregu::HopperRight(n.animFrame);
@@ -239,7 +199,7 @@ void ActChestClosed(Npc& n) {
     default:
       break;
   }
-  Fall(n);
+  Fall(n, kFixtureGravity);
   if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
   n.spriteRect = layout::npcsym::ChestClosed(n.animFrame);
 }
@@ -257,7 +217,7 @@ void ActSavePoint(Npc& n) {
     n.traits |= TraitInteractive;
     n.state = 1;
   }
-  Fall(n);
+  Fall(n, kFixtureGravity);
   if (++n.animTimer > 2) {
     n.animTimer = 0;
     ++n.animFrame;
@@ -287,7 +247,7 @@ void ActRefillStation(Npc& n) {
       break;
   }
   if (--n.stateTimer <= 0) n.state = kChoose;
-  Fall(n);
+  Fall(n, kFixtureGravity);
   n.spriteRect = layout::npcsym::Refill(n.animFrame);
 }
 
@@ -305,10 +265,7 @@ void ActDoor(Npc& n) {
 void ActChestOpen(Npc& n) {
   if (n.state == 0) {
     n.state = 1;
-    if (n.direction == DirRight) n.y += kTile;
+    if (n.direction == DirRight) n.y += Tiles(1);
   }
   n.spriteRect = layout::npcsym::ChestOpen;
 }
-
-// A sign: its picture by facing.
-void ActSign(Npc& n) { n.spriteRect = layout::npcsym::Sign(n.direction == DirRight ? 1 : 0); }

@@ -1,35 +1,16 @@
-// Behaviour routines of types 120 to 159.
+// Behaviour routines of types 120 to 149.
 #include "content/layout.h"
-#include "npc/routines.h"
-
-namespace {
-
-// Shows `frames` frames of `ticks` ticks each from the first run, then frees the character;
-// false once it is gone.
-bool RunOnce(Npc& n, int32_t frames, int32_t ticks) {
-  if (n.state == 0) {
-    n.state = 1;
-  } else if (++n.animTimer >= ticks) {
-    n.animTimer = 0;
-    ++n.animFrame;
-  }
-  if (n.animFrame >= frames) {
-    n.status = 0;
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
+#include "npc/idioms.h"
+#include "npc/routines_120_149.h"
 
 // Left behind by a level-2 shot: three frames, one tick each.
 void ActTrailSpark(Npc& n) {
-  if (RunOnce(n, 3, 1)) n.spriteRect = layout::npcsym::TrailSpark(n.animFrame);
+  if (AnimateOnceThenVanish(n, 3, 1)) n.spriteRect = layout::npcsym::TrailSpark(n.animFrame);
 }
 
 // Left behind by a level-3 shot: five frames, one tick each, lying along its direction.
 void ActTrailSpark2(Npc& n) {
-  if (!RunOnce(n, 5, 1)) return;
+  if (!AnimateOnceThenVanish(n, 5, 1)) return;
   const bool vertical = n.direction == DirUp || n.direction == DirDown;
   n.spriteRect =
       vertical ? layout::npcsym::TrailBeamV(n.animFrame) : layout::npcsym::TrailBeamH(n.animFrame);
@@ -39,7 +20,7 @@ void ActTrailSpark2(Npc& n) {
 // direction (0-5).
 void ActFlameTrail(Npc& n) {
   n.y += n.vy;
-  if (!RunOnce(n, 3, 2)) return;
+  if (!AnimateOnceThenVanish(n, 3, 2)) return;
   const int32_t row = n.direction >= 0 && n.direction <= 5 ? n.direction : 0;
   n.spriteRect = layout::npcsym::FlameTrail(row * 3 + n.animFrame);
 }

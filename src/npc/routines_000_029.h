@@ -1,0 +1,51 @@
+// Types 0 to 29: the declarations of their behaviour routines (written in act_000_029.cpp,
+// or in further act_*.cpp files of this range) and their pairs of the routine table.
+// A type whose routine is not written yet is paired with ActNpcPending; writing one means
+// declaring it here and replacing that type's pair.
+#pragma once
+
+#include "npc/routines.h"
+
+void ActPlaceholder(Npc& n);    // 0
+void ActExpCrystal(Npc& n);     // 1
+void ActDeathMarker(Npc& n);    // 3
+void ActSmoke(Npc& n);          // 4
+void ActHopper(Npc& n);         // 5
+void ActChestClosed(Npc& n);    // 15
+void ActSavePoint(Npc& n);      // 16
+void ActRefillStation(Npc& n);  // 17
+void ActDoor(Npc& n);           // 18
+void ActChestOpen(Npc& n);      // 21
+
+inline constexpr NpcRoutinePair kRoutines000To029[] = {
+    {NpcPlaceholder, ActPlaceholder},
+    {NpcExpCrystal, ActExpCrystal},
+    {NpcCharger, ActNpcPending},
+    {NpcDeathMarker, ActDeathMarker},
+    {NpcSmoke, ActSmoke},
+    {NpcHopper, ActHopper},
+    {NpcCrawler, ActNpcPending},
+    {NpcFloorSweeper, ActNpcPending},
+    {NpcAmbushFlier, ActNpcPending},
+    {NpcDroppingHeavy, ActNpcPending},
+    {NpcLeapingShooter, ActNpcPending},
+    {NpcEnemyShot, ActNpcPending},
+    {NpcScriptedHeavy, ActNpcPending},
+    {NpcBarrier, ActNpcPending},
+    {NpcDroppedItem, ActNpcPending},
+    {NpcChestClosed, ActChestClosed},
+    {NpcSavePoint, ActSavePoint},
+    {NpcRefillStation, ActRefillStation},
+    {NpcDoor, ActDoor},
+    {NpcBurstingHeavy, ActNpcPending},
+    {NpcComputer, ActNpcPending},
+    {NpcChestOpen, ActChestOpen},
+    {NpcTeleporter, ActNpcPending},
+    {NpcTeleporterLight, ActNpcPending},
+    {NpcFlyingHopper, ActNpcPending},
+    {NpcLift, ActNpcPending},
+    {NpcDivingBat, ActNpcPending},
+    {NpcStaticPicture, ActNpcPending},
+    {NpcSmallFlyingHopper, ActNpcPending},
+    {NpcWatcher, ActNpcPending},
+};

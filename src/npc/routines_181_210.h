@@ -1,0 +1,40 @@
+// Types 181 to 210: the declarations of their behaviour routines (written in act_181_210.cpp,
+// or in further act_*.cpp files of this range) and their pairs of the routine table.
+// A type whose routine is not written yet is paired with ActNpcPending; writing one means
+// declaring it here and replacing that type's pair.
+#pragma once
+
+#include "npc/routines.h"
+
+inline constexpr NpcRoutinePair kRoutines181To210[] = {
+    {NpcCompanionGun, ActNpcPending},
+    {NpcCompanionGun2, ActNpcPending},
+    {NpcCompanionBubble, ActNpcPending},
+    {NpcSlidingBlock2, ActNpcPending},
+    {NpcSlidingBlock3, ActNpcPending},
+    {NpcSlidingBlock4, ActNpcPending},
+    {NpcWisp, ActNpcPending},
+    {NpcWispOrbiter, ActNpcPending},
+    {NpcGhost, ActNpcPending},
+    {NpcBreakableMachine, ActNpcPending},
+    {NpcWaterLevelDriver, ActNpcPending},
+    {NpcVehicle, ActNpcPending},
+    {NpcShiftedFixture, ActNpcPending},
+    {NpcLoweredFixture3, ActNpcPending},
+    {NpcNothing6, ActNpcPending},
+    {NpcScrollingStrip, ActNpcPending},
+    {NpcDartFish, ActNpcPending},
+    {NpcDelayedWave, ActNpcPending},
+    {NpcWindStreak, ActNpcPending},
+    {NpcFireBreather, ActNpcPending},
+    {NpcStaticByFacing5, ActNpcPending},
+    {NpcEnemyFireball, ActNpcPending},
+    {NpcHopper4, ActNpcPending},
+    {NpcFallingSpike, ActNpcPending},
+    {NpcFallingBlock, ActNpcPending},
+    {NpcBigMine, ActNpcPending},
+    {NpcCountdownDigit, ActNpcPending},
+    {NpcAmbushShooter2, ActNpcPending},
+    {NpcEnemyShot7, ActNpcPending},
+    {NpcAmbushFlier2, ActNpcPending},
+};

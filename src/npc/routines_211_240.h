@@ -1,0 +1,40 @@
+// Types 211 to 240: the declarations of their behaviour routines (written in act_211_240.cpp,
+// or in further act_*.cpp files of this range) and their pairs of the routine table.
+// A type whose routine is not written yet is paired with ActNpcPending; writing one means
+// declaring it here and replacing that type's pair.
+#pragma once
+
+#include "npc/routines.h"
+
+inline constexpr NpcRoutinePair kRoutines211To240[] = {
+    {NpcNothing7, ActNpcPending},
+    {NpcMount, ActNpcPending},
+    {NpcWallShooter, ActNpcPending},
+    {NpcFishShot, ActNpcPending},
+    {NpcBurrowingJaws2, ActNpcPending},
+    {NpcNothing8, ActNpcPending},
+    {NpcScriptedNpc4, ActNpcPending},
+    {NpcDrifter, ActNpcPending},
+    {NpcSmokeOrWindSource, ActNpcPending},
+    {NpcIdler7, ActNpcPending},
+    {NpcPacer, ActNpcPending},
+    {NpcRaisedFixture2, ActNpcPending},
+    {NpcBystander3, ActNpcPending},
+    {NpcBystander4, ActNpcPending},
+    {NpcIdler8, ActNpcPending},
+    {NpcWalker, ActNpcPending},
+    {NpcNothing9, ActNpcPending},
+    {NpcScriptedJumper, ActNpcPending},
+    {NpcRaisedFixture3, ActNpcPending},
+    {NpcShiftedFixture2, ActNpcPending},
+    {NpcRocketPlatform, ActNpcPending},
+    {NpcSwarmQueen, ActNpcPending},
+    {NpcSwarmFollower, ActNpcPending},
+    {NpcLoweredFixture4, ActNpcPending},
+    {NpcScurrier, ActNpcPending},
+    {NpcBubbleSpitter, ActNpcPending},
+    {NpcBubble, ActNpcPending},
+    {NpcCrusher, ActNpcPending},
+    {NpcFixture, ActNpcPending},
+    {NpcPacer2, ActNpcPending},
+};

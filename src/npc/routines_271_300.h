@@ -1,0 +1,40 @@
+// Types 271 to 300: the declarations of their behaviour routines (written in act_271_300.cpp,
+// or in further act_*.cpp files of this range) and their pairs of the routine table.
+// A type whose routine is not written yet is paired with ActNpcPending; writing one means
+// declaring it here and replacing that type's pair.
+#pragma once
+
+#include "npc/routines.h"
+
+inline constexpr NpcRoutinePair kRoutines271To300[] = {
+    {NpcFlyingBlock, ActNpcPending},
+    {NpcFlyingBlockSource, ActNpcPending},
+    {NpcEnergyShot, ActNpcPending},
+    {NpcThrowingKnight, ActNpcPending},
+    {NpcPuppy2, ActNpcPending},
+    {NpcArmouredKnight, ActNpcPending},
+    {NpcEnergyShot2, ActNpcPending},
+    {NpcPacer3, ActNpcPending},
+    {NpcFallingBlock2, ActNpcPending},
+    {NpcTeleportInNpc2, ActNpcPending},
+    {NpcDebrisSwarmSource, ActNpcPending},
+    {NpcFlyingPlatform, ActNpcPending},
+    {NpcMinionCaster, ActNpcPending},
+    {NpcMinionRaider, ActNpcPending},
+    {NpcSmallFireSerpent, ActNpcPending},
+    {NpcSmallFireTrail, ActNpcPending},
+    {NpcDustPuff, ActNpcPending},
+    {NpcCrawler2, ActNpcPending},
+    {NpcSummonedHopper, ActNpcPending},
+    {NpcSummonedFlier, ActNpcPending},
+    {NpcFixture2, ActNpcPending},
+    {NpcQuakeMaker, ActNpcPending},
+    {NpcSmokeTrailMover, ActNpcPending},
+    {NpcBlockRain, ActNpcPending},
+    {NpcCloudLayer, ActNpcPending},
+    {NpcCloudSource, ActNpcPending},
+    {NpcRiderFigure, ActNpcPending},
+    {NpcScriptedNpc5, ActNpcPending},
+    {NpcFloatingIsland, ActNpcPending},
+    {NpcBeacon, ActNpcPending},
+};
