@@ -50,6 +50,7 @@ struct State {
   std::set<int> held;
   std::multimap<int, PlatMessage> scheduled;
   std::set<int> loss_frames;
+  std::vector<std::string> dropped;
   bool loss_pending = false;
 
   bool yes_answer = true;
@@ -125,6 +126,10 @@ void HeadlessScheduleMessage(int frame, const PlatMessage& message) {
   S().scheduled.insert({frame, message});
 }
 void HeadlessScheduleSurfaceLoss(int frame) { S().loss_frames.insert(frame); }
+void HeadlessScheduleDrop(int frame, const std::string& path) {
+  S().dropped.push_back(path);
+  S().scheduled.insert({frame, {PlatMsgDropFile, static_cast<int>(S().dropped.size()) - 1, 0}});
+}
 
 void HeadlessSetYesNoAnswer(bool yes) { S().yes_answer = yes; }
 void HeadlessSetMuteDialogAnswer(bool ok, const int flags[8]) {
@@ -220,6 +225,13 @@ void PlatDispatchMessage(const PlatMessage& message) {
 
 void PlatPostMessage(const PlatMessage& message) { S().queue.push_back(message); }
 void PlatPostQuitMessage() { S().queue.push_back({PlatMsgQuit, 0, 0}); }
+
+bool PlatDroppedFile(int id, char* path, size_t size) {
+  const std::vector<std::string>& d = S().dropped;
+  if (id < 0 || static_cast<size_t>(id) >= d.size() || d[id].size() >= size) return false;
+  std::memcpy(path, d[id].c_str(), d[id].size() + 1);
+  return true;
+}
 
 void PlatAddMenuItem(int command, const char* caption) { S().menu.push_back({command, caption}); }
 void PlatRemoveMenuItem(int command) {

@@ -38,6 +38,8 @@ void HeadlessHoldKey(int from, int to, int key);
 void HeadlessScheduleMessage(int frame, const PlatMessage& message);
 // The window loses the contents of its surfaces when the given frame is presented.
 void HeadlessScheduleSurfaceLoss(int frame);
+// A file dropped on the window while the given frame is presented.
+void HeadlessScheduleDrop(int frame, const std::string& path);
 
 // Dialog answers and what the game showed.
 void HeadlessSetYesNoAnswer(bool yes);
