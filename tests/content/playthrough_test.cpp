@@ -11,8 +11,8 @@
 
 #include "platform/headless/headless.h"
 #include "player/player.h"
-#include "save/profile.h"
 #include "playthrough.h"
+#include "save/profile.h"
 #include "script/flags.h"
 #include "shell/game.h"
 #include "shell/program.h"
