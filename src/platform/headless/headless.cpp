@@ -66,6 +66,7 @@ struct State {
   bool display = false;
   int width = 0;
   int height = 0;
+  bool keep_frames = true;
   std::vector<uint32_t> last_frame;
 };
 
@@ -110,10 +111,23 @@ void HeadlessReset(const std::string& home) {
   HeadlessPadReset();
 }
 
+void HeadlessResetInput() {
+  State& s = S();
+  s.queue.clear();
+  s.quit = false;
+  s.prepared_frame = -1;
+  s.keys.clear();
+  s.held.clear();
+  s.scheduled.clear();
+  s.dropped.clear();
+  s.dialogs.clear();
+}
+
 void HeadlessAdvanceClock(uint32_t ms) { S().clock += ms; }
 uint32_t HeadlessClock() { return S().clock; }
 int HeadlessFrame() { return S().frame; }
 void HeadlessOnPresent(std::function<void(int)> callback) { S().on_present = std::move(callback); }
+void HeadlessKeepFrames(bool keep) { S().keep_frames = keep; }
 const std::vector<uint32_t>& HeadlessLastFrame() { return S().last_frame; }
 int HeadlessFrameWidth() { return S().width; }
 int HeadlessFrameHeight() { return S().height; }
@@ -313,7 +327,7 @@ void PlatEndDisplay() { S().display = false; }
 void PlatPresent(const uint32_t* pixels, int pitch) {
   State& s = S();
   if (!s.display) return;
-  for (int y = 0; y < s.height; ++y) {
+  for (int y = 0; s.keep_frames && y < s.height; ++y) {
     std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
                 pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
   }
