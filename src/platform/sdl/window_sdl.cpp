@@ -78,6 +78,10 @@ void Translate(const SDL_Event& e) {
         SDL_free(e.drop.file);
       }
       break;
+    case SDL_DROPTEXT:
+      // Dropped text is no file; SDL hands it over to be freed all the same.
+      SDL_free(e.drop.file);
+      break;
     case SDL_TEXTEDITING:
     case SDL_TEXTINPUT:
       // Text input should be off; if the input method opened anyway, say so.
