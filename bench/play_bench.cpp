@@ -1,5 +1,5 @@
 // Playing the slice: the recorded playthrough (tests/fixtures/playthrough/slice.input), from the
-// loading picture to the title after the death, headless on the game's own data. Reports the
+// loading picture to the retry after the death, headless on the game's own data. Reports the
 // process's peak resident memory over the runs (the game, its data and this harness together)
 // and the time one playthrough takes to compute on the virtual clock.
 #include <benchmark/benchmark.h>

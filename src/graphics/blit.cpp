@@ -8,6 +8,7 @@
 namespace {
 
 BlitObserver g_observer = nullptr;
+bool g_pixel_writes = true;
 
 bool Inside(const Surface& s, int l, int t, int r, int b) {
   return l >= 0 && t >= 0 && r <= s.width && b <= s.height && r > l && b > t;
@@ -37,7 +38,7 @@ void ClippedCopy(const Rect& clip, int x, int y, const Rect& src, int id, bool k
   const int sl = r.left * m, st = r.top * m, sr = r.right * m, sb = r.bottom * m;
   const int dl = x * m, dt = y * m, dr = dl + (sr - sl), db = dt + (sb - st);
   Surface& back = BackBuffer();
-  if (!Inside(*s, sl, st, sr, sb) || !Inside(back, dl, dt, dr, db)) return;
+  if (!Inside(*s, sl, st, sr, sb) || !Inside(back, dl, dt, dr, db) || !g_pixel_writes) return;
   uint32_t* dst = &back.pixels[static_cast<size_t>(dt) * back.width + dl];
   const uint32_t* from = &s->pixels[static_cast<size_t>(st) * s->width + sl];
   if (keyed) {
@@ -50,13 +51,15 @@ void ClippedCopy(const Rect& clip, int x, int y, const Rect& src, int id, bool k
 void Fill(Surface* s, const Rect& rect, uint32_t colour) {
   const int m = Magnification();
   const int l = rect.left * m, t = rect.top * m, r = rect.right * m, b = rect.bottom * m;
-  if (s == nullptr || !s->exists || !Inside(*s, l, t, r, b)) return;
+  if (s == nullptr || !s->exists || !Inside(*s, l, t, r, b) || !g_pixel_writes) return;
   FillPixels(&s->pixels[static_cast<size_t>(t) * s->width + l], s->width, r - l, b - t, colour);
 }
 
 }  // namespace
 
 void SetBlitObserver(BlitObserver observer) { g_observer = observer; }
+
+void SetPixelWrites(bool on) { g_pixel_writes = on; }
 
 void BlitRect(const Rect& clip, int x, int y, const Rect& src, int id) {
   ClippedCopy(clip, x, y, src, id, true);
@@ -73,7 +76,7 @@ void BlitSurfaceToSurface(int x, int y, const Rect& src, int dst_id, int src_id)
   const int m = Magnification();
   const int sl = src.left * m, st = src.top * m, sr = src.right * m, sb = src.bottom * m;
   const int dl = x * m, dt = y * m, dr = dl + (sr - sl), db = dt + (sb - st);
-  if (!Inside(*s, sl, st, sr, sb) || !Inside(*d, dl, dt, dr, db)) return;
+  if (!Inside(*s, sl, st, sr, sb) || !Inside(*d, dl, dt, dr, db) || !g_pixel_writes) return;
   CopyPixelsKeyed(&d->pixels[static_cast<size_t>(dt) * d->width + dl], d->width,
                   &s->pixels[static_cast<size_t>(st) * s->width + sl], s->width, sr - sl, sb - st);
 }
@@ -84,7 +87,7 @@ void CaptureScreen(int id, const Rect& rect) {
   if (d == nullptr || !d->exists || !back.exists) return;
   const int m = Magnification();
   const int l = rect.left * m, t = rect.top * m, r = rect.right * m, b = rect.bottom * m;
-  if (!Inside(back, l, t, r, b) || !Inside(*d, l, t, r, b)) return;
+  if (!Inside(back, l, t, r, b) || !Inside(*d, l, t, r, b) || !g_pixel_writes) return;
   CopyPixelsOpaque(&d->pixels[static_cast<size_t>(t) * d->width + l], d->width,
                    &back.pixels[static_cast<size_t>(t) * back.width + l], back.width, r - l, b - t);
 }

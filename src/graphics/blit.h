@@ -20,6 +20,11 @@ void FillRect(const Rect& rect, uint32_t colour);
 // Fills a rectangle of slot `id`; the slot becomes Generic.
 void FillSurfaceRect(const Rect& rect, uint32_t colour, int id);
 
+// Harnesses that run the game for its state alone (the fuzz targets) can switch the writing of
+// pixels off: every copy and fill is still clipped and checked against its surfaces as usual,
+// only no pixel changes. On at program start.
+void SetPixelWrites(bool on);
+
 // Told of every copy to the back buffer (slot and source rectangle, before clipping), so a test
 // can check that everything the game draws has art. Null (the default) observes nothing.
 using BlitObserver = void (*)(int id, const Rect& src);

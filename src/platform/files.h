@@ -24,6 +24,8 @@ long PlatFileSize(const char* path);
 bool PlatRemoveFile(const char* path);
 // Reads the whole file; false when missing, unreadable or larger than max_size.
 bool PlatReadFile(const char* path, std::vector<uint8_t>* out, size_t max_size);
-// Writes to a temporary file beside the target and renames it over the target, so a failed
-// write leaves the old file as it was.
-bool PlatWriteFileAtomic(const char* path, const void* data, size_t size);
+// Writes the player's files (settings, saves, records): the bytes go to a temporary file in the
+// target's folder, are flushed to the disk, and the temporary file is renamed over the target.
+// False on any failure (the folder cannot be written, the disk is full), with the old file
+// untouched and no temporary file left behind.
+bool WriteFileAtomically(const char* path, const void* data, size_t size);

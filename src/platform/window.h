@@ -2,6 +2,7 @@
 // The shell supplies the window procedure; the backend turns its own events into messages.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 enum PlatMessageType : int {
@@ -14,6 +15,7 @@ enum PlatMessageType : int {
   PlatMsgSysCommand,  // a: PlatSysCommand
   PlatMsgImeNotify,   // a: PlatImeNotification
   PlatMsgQuit,        // ends PlatWaitMessage with false
+  PlatMsgDropFile,    // a file was dropped on the window; a: its number for PlatDroppedFile
 };
 
 enum PlatActivation : int { PlatInactive = 0, PlatActive = 1, PlatClickActive = 2 };
@@ -61,6 +63,10 @@ bool PlatWaitMessage(PlatMessage* message);
 void PlatDispatchMessage(const PlatMessage& message);
 void PlatPostMessage(const PlatMessage& message);
 void PlatPostQuitMessage();
+
+// The path of the file that the PlatMsgDropFile numbered `id` announced, as the file system
+// names it. False when the number is unknown or the path does not fit in `size` bytes.
+bool PlatDroppedFile(int id, char* path, size_t size);
 
 // Menu strip items: command numbers with their captions.
 void PlatAddMenuItem(int command, const char* caption);

@@ -5,6 +5,8 @@
 #include "player/player.h"
 #include "player/weapons.h"
 #include "save/play_state.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -17,17 +19,19 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// Steps whose subsystems are not in the game yet, in their order: the selected item index
-// (after the weapon's); emptying the item and stage-select lists (after the weapons); hiding
-// the boss life bar (after following the player).
+// A step whose subsystem is not in the game yet: hiding the boss life bar (after following the
+// player).
 bool StartNewGame() {
   InitPlayer();
   // Nothing of the world is kept: the characters, boss parts, shared points and timer, carets
   // and damage numbers of any game before.
   ResetPlayState();
   SelectedWeapon = 0;
+  SelectedItem = 0;
   ActionFrameCounter = 0;
   ClearWeapons();
+  ClearItems();
+  ClearStageSelectList();
   for (int i = 0; i < kStagesInTable; ++i) MapFlags[i] = 0;
   ClearGameFlags();
   if (!ChangeStage(kStartStage, kStartEvent, kStartX, kStartY)) {

@@ -10,8 +10,11 @@
 #include "player/player.h"
 #include "player/weapons.h"
 #include "save/new_game.h"
+#include "save/profile.h"
+#include "save/time_record.h"
 #include "screens/island_scene.h"
 #include "script/command_table.h"
+#include "script/flags.h"
 #include "script/script.h"
 #include "script/script_read.h"
 #include "world/camera.h"
@@ -33,14 +36,21 @@ bool IsWeaponType(int32_t type) { return type >= 1 && type < kWeaponTypeCount; }
 bool IsNpcType(int32_t type) { return type >= 0 && type < static_cast<int32_t>(kNpcTypeCount); }
 
 // The commands still waiting for their subsystems, one list: items (<IT+ <IT-), the
-// stage-select screen (<PS+ <SLP), the time record (<STC), the boss life bar (<BSL), saving
-// (<SVP <LDP) and the credits (<CRE <SIL <CIL). They are read with their arguments and do
-// nothing.
+// stage-select screen (<PS+ <SLP), the boss life bar (<BSL) and the credits (<CRE <SIL <CIL).
+// They are read with their arguments and do nothing.
 constexpr int kAwaiting[] = {
-    CmdAddItem,        CmdRemoveItem,       CmdAddStageSelect,   CmdStageSelect,
-    CmdSaveTimeRecord, CmdBossLifeBar,      CmdSaveProfile,      CmdLoadProfile,
-    CmdCredits,        CmdShowIllustration, CmdHideIllustration,
+    CmdAddItem,     CmdRemoveItem, CmdAddStageSelect,   CmdStageSelect,
+    CmdBossLifeBar, CmdCredits,    CmdShowIllustration, CmdHideIllustration,
 };
+
+// The saving commands tell the event whether the file was written.
+void NoteSaveResult(bool saved) {
+  if (saved) {
+    ClearSkipFlag(kSaveFailedSkipFlag);
+  } else {
+    SetSkipFlag(kSaveFailedSkipFlag);
+  }
+}
 
 }  // namespace
 
@@ -223,6 +233,18 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
       // from its start (nothing of that event is skipped).
       CountScriptJump();
       return StartNewGame() ? ReadGoOn : ReadQuit;
+    case CmdSaveProfile:
+      NoteSaveResult(SaveProfile());
+      break;
+    case CmdLoadProfile:
+      // The loaded stage's event 0 (or, when there is no profile to load, the new game's
+      // event) is read on from its start in this same frame.
+      CountScriptJump();
+      if (LoadProfile()) return ReadGoOn;
+      return StartNewGame() ? ReadGoOn : ReadQuit;
+    case CmdSaveTimeRecord:
+      NoteSaveResult(SaveTimeRecord());
+      break;
     case CmdIslandScene:
       switch (RunIslandScene(arg[0])) {
         case 0:

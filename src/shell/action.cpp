@@ -19,10 +19,14 @@
 #include "projectiles/stars.h"
 #include "save/new_game.h"
 #include "save/play_state.h"
+#include "save/profile.h"
 #include "screens/escape_screen.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
+#include "shell/dropped_profile.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
 #include "world/background.h"
@@ -32,9 +36,7 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  clearing the bullets (in ResetPlayState); the item list, the stage-select permits
-//            and the boss life bar (with the weapons and flags); loading the profile when
-//            continue was chosen (until it can be read, a new game starts).
+//   set-up:  clearing the bullets (in ResetPlayState); the boss life bar (after the flags).
 //   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
 //            against the boss, shooting and the bullets (after CollideBossWithMap, before
 //            ActCarets).
@@ -54,14 +56,21 @@ int RunAction() {
   InitFade();
   InitFlashColour();
   ClearWeapons();
+  ClearItems();
+  ClearStageSelectList();
   ClearMapFlags();
   ClearGameFlags();
-  if (!StartNewGame()) return ModeQuit;
+  ForgetDroppedFile();
+  // Continue loads the chosen slot; without a profile there (or with one that cannot be
+  // loaded) a new game starts.
+  if (!(ContinueSelected && LoadProfile()) && !StartNewGame()) return ModeQuit;
 
   // The camera's drawing position; the flash uses the previous frame's.
   int32_t view_x = 0;
   int32_t view_y = 0;
   for (;;) {
+    // A saved game dropped on the window during the last frame.
+    if (!LoadDroppedProfile()) return ModeQuit;
     MW_PASS(UpdateKeyTrigger());
     if (KeyTrigger & KeyBitEscape) {
       switch (RunEscapeScreen()) {

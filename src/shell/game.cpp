@@ -19,6 +19,8 @@ int CurrentGameMode = ModeQuit;
 
 namespace {
 
+bool g_continue_at_start = false;
+
 // Shift-JIS: "汎用ファイルが読めない" with the caption "エラー".
 constexpr char kSharedDataFailed[] =
     "\x94\xC4\x97\x70\x83\x74\x83\x40\x83\x43\x83\x8B\x82\xAA"
@@ -71,6 +73,8 @@ int RunMode(int mode, int (*loop)()) {
 
 }  // namespace
 
+void ContinueAtStart() { g_continue_at_start = true; }
+
 bool LoadSharedData() {
   LoadSurfaceFromResource("HALDEN", SurfMakerLogo);  // its result does not matter
   bool failed = false;
@@ -108,6 +112,11 @@ bool RunGame() {
   ClearSkipFlags();
 
   int mode = ModeOpening;
+  if (g_continue_at_start) {
+    g_continue_at_start = false;
+    ContinueSelected = 1;
+    mode = ModeAction;
+  }
   while (mode != ModeQuit) {
     if (mode == ModeOpening) mode = RunMode(ModeOpening, RunOpening);
     if (mode == ModeTitle) mode = RunMode(ModeTitle, RunTitle);

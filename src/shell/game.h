@@ -12,6 +12,10 @@ extern int ContinueSelected;
 
 // False only when the shared data could not be loaded (after telling the player).
 bool RunGame();
+// For the runner and tests: the next RunGame begins in the action mode with continue chosen,
+// so the profile of slot 1 is loaded as the title's Continue would, instead of playing the
+// opening and the title first. Used by one RunGame.
+void ContinueAtStart();
 bool LoadSharedData();
 int RunOpening();
 int RunTitle();

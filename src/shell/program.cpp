@@ -22,11 +22,14 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "player/status_display.h"
 #include "player/weapons.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "save/play_state.h"
 #include "save/profile.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "shell/game.h"
@@ -86,6 +89,10 @@ void ResetShellState() {
   ResetPlayState();
   ClearWeapons();
   SelectedWeapon = 0;
+  ClearItems();
+  SelectedItem = 0;
+  ClearStageSelectList();
+  TimerCounter = 0;
   ClearGameFlags();
   ClearMapFlags();
   SetProfileSlotDigit('1');

@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "common/frame_stats.h"
 #include "common/game_state.h"
+#include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/fps.h"
 #include "graphics/present.h"
@@ -14,9 +15,11 @@
 #include "platform/resources.h"
 #include "player/player.h"
 #include "player/status_display.h"
+#include "player/weapons.h"
 #include "projectiles/caret.h"
 #include "projectiles/stars.h"
 #include "save/profile.h"
+#include "save/time_record.h"
 #include "screens/escape_screen.h"
 #include "shell/game.h"
 #include "shell/screens_common.h"
@@ -75,15 +78,13 @@ int RecordClass(int32_t best) {
 
 }  // namespace
 
-// Passes whose subsystems are not in the game yet: reading the best time from the time-record
-// file (it counts as 0, no record), which also puts it in TimerCounter for the play-time
-// display drawn when there is one.
 int RunTitle() {
   ClearCarets();
   ResetStars();
   StopAmbientLoop();
   int animation = 0;
-  const int32_t best_time = 0;
+  // Also puts the best time in TimerCounter, for the play-time display drawn when there is one.
+  const int32_t best_time = LoadTimeRecord();
   const int record_class = RecordClass(best_time);
   const uint32_t background = static_cast<uint32_t>(ToSurfaceColor(0x050505));
   int version[4] = {0, 0, 0, 0};
@@ -157,21 +158,51 @@ constexpr Rect kNoProfile = {112, 112, 160, 128};
 
 }  // namespace
 
-// Parts whose subsystems are not in the game yet: loading each slot's profile for the preview
-// (and with it its stage and song), and drawing a loaded profile's player picture, icon, life
-// bar and weapons. Until profiles can be read every slot shows "no profile".
+namespace {
+
+// The lantern beside a loaded profile shows how the saved player fared: full life, at least
+// half of it, or less.
+int SlotIconFor(const Player& p) {
+  if (p.life >= p.maxLife) return 0;
+  return p.life * 2 >= p.maxLife ? 1 : 2;
+}
+
+// The preview of a loaded profile: the player, the lantern, the life bar with its number and
+// the icons of the weapons carried, in list order.
+void DrawProfilePreview() {
+  const Player& p = GamePlayer;
+  BlitRect(ScreenClipRect, 44, 14, layout::mychar::BodyRight(0), SurfMyChar);
+  BlitRect(ScreenClipRect, 127, 16, layout::textbox::SlotIcon(SlotIconFor(p)), SurfTextBox);
+  BlitRect(ScreenClipRect, 61, 20, layout::textbox::LifeBarFrame, SurfTextBox);
+  Rect fill = layout::textbox::LifeFill;
+  fill.left += 24;
+  fill.right = fill.left + p.life * 39 / p.maxLife;
+  BlitRect(ScreenClipRect, 85, 20, fill, SurfTextBox);
+  DrawNumber(52, 20, p.life, true);
+  for (int i = 0; i < kWeaponSlotCount && WeaponList[i].type != WeaponNone; ++i) {
+    BlitRect(ScreenClipRect, 145 + 17 * i, 16, layout::armsimg::Icon(WeaponList[i].type),
+             SurfArmsImage);
+  }
+}
+
+}  // namespace
+
+// Each slot's profile is loaded for its preview, and with it its stage and song, which play
+// while the player chooses.
 int RunSaveSlotScreen() {
   int slot = 0;
   SetProfileSlotDigit('1');
+  bool loaded = LoadProfile();
   for (;;) {
-    if (KeyTrigger & KeyUp) {
-      slot = slot == 0 ? 2 : slot - 1;
+    if (KeyTrigger & (KeyUp | KeyDown)) {
+      if (KeyTrigger & KeyUp) {
+        slot = slot == 0 ? 2 : slot - 1;
+      } else {
+        slot = slot == 2 ? 0 : slot + 1;
+      }
       PlaySoundEffect(SoundSlotCursor, SoundPlayOnce);
       SetProfileSlotDigit(static_cast<char>('1' + slot));
-    } else if (KeyTrigger & KeyDown) {
-      slot = slot == 2 ? 0 : slot + 1;
-      PlaySoundEffect(SoundSlotCursor, SoundPlayOnce);
-      SetProfileSlotDigit(static_cast<char>('1' + slot));
+      loaded = LoadProfile();
     }
     if (KeyTrigger & KeyBitEscape) {
       PlaySoundEffect(SoundSlotCursor, SoundPlayOnce);
@@ -187,7 +218,11 @@ int RunSaveSlotScreen() {
     BlitRect(ScreenClipRect, 115, 123 + 19 * slot, kSlotCursor, SurfTitle);
     BlitRect(ScreenClipRect, 38, 8, kBoxTop, SurfTextBox);
     BlitRect(ScreenClipRect, 38, 24, kBoxBottom, SurfTextBox);
-    BlitRect(ScreenClipRect, 112, 14, kNoProfile, SurfTextBox);
+    if (loaded) {
+      DrawProfilePreview();
+    } else {
+      BlitRect(ScreenClipRect, 112, 14, kNoProfile, SurfTextBox);
+    }
     DrawCarets(0, 0);
     DrawFps();
     if (!PresentFrame()) return 0;

@@ -7,6 +7,7 @@
 #include "input/keys.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "shell/dropped_profile.h"
 #include "shell/program.h"
 #include "shell/window_placement.h"
 
@@ -84,6 +85,9 @@ int WindowProcedure(const PlatMessage& m) {
       return 1;
     case PlatMsgImeNotify:
       if (m.a == PlatImeSetOpenStatus) PlatCloseInputMethod();
+      return 1;
+    case PlatMsgDropFile:
+      OnFileDropped(m.a);
       return 1;
     default:
       return 0;

@@ -6,13 +6,19 @@
 #include "mwrun/input_script.h"
 #include "support/trace.h"
 
-std::string PreparePlaythrough(TestHome* home) {
+std::string PrepareGameHome(TestHome* home) {
   std::filesystem::remove(home->path() + "/data");
   std::filesystem::create_directory_symlink(MW_DATA_DIR, home->path() + "/data");
   Settings s;
   DefaultSettings(&s);
   s.display_mode = DisplayModeWindow320;
   if (!WriteSettings(home->path().c_str(), s)) return "the settings cannot be written";
+  return "";
+}
+
+std::string PreparePlaythrough(TestHome* home) {
+  const std::string prepared = PrepareGameHome(home);
+  if (!prepared.empty()) return prepared;
   const std::string path = FixturePath("playthrough/slice.input");
   InputScript script;
   std::string error;

@@ -6,6 +6,8 @@
 
 #include "support/test_home.h"
 
-// Links the build's data folder into `home`, writes settings for the 320 x 240 window and
-// schedules every key and message of the recording. Returns "" or what went wrong.
+// Links the build's data folder into `home` and writes settings for the 320 x 240 window.
+// Returns "" or what went wrong.
+std::string PrepareGameHome(TestHome* home);
+// PrepareGameHome, then schedules every key and message of the recording.
 std::string PreparePlaythrough(TestHome* home);

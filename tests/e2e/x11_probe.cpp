@@ -9,6 +9,10 @@
 //   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
 //   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
+//   x11_probe drop NAME FILE               drags FILE onto the window's middle and drops it, as
+//                                          a file manager does (the drag-and-drop protocol,
+//                                          offering the file as a text/uri-list); 0 when the
+//                                          window took it and said it was done
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -77,6 +81,89 @@ int Compare(Display* d, Window w, const Image& bmp, int ox, int oy, int mag) {
   }
   XDestroyImage(img);
   return bad;
+}
+
+// The drag-and-drop protocol's message from `source` to `target`.
+void SendXdnd(Display* d, Window target, Window source, const char* type, long l1, long l2, long l3,
+              long l4) {
+  XEvent e = {};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = target;
+  e.xclient.message_type = XInternAtom(d, type, False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = static_cast<long>(source);
+  e.xclient.data.l[1] = l1;
+  e.xclient.data.l[2] = l2;
+  e.xclient.data.l[3] = l3;
+  e.xclient.data.l[4] = l4;
+  XSendEvent(d, target, False, NoEventMask, &e);
+  XFlush(d);
+}
+
+// Drags the file onto the window and drops it: enter, position (until the window says it
+// accepts), drop; then answers the window's request for the data with the file's URI and
+// waits for its "finished".
+int Drop(Display* d, Window w, const char* file) {
+  char full[4096];
+  if (realpath(file, full) == nullptr) return 2;
+  const std::string uri = std::string("file://") + full + "\r\n";
+  const Atom uri_list = XInternAtom(d, "text/uri-list", False);
+  const Atom selection = XInternAtom(d, "XdndSelection", False);
+  const Atom copy = XInternAtom(d, "XdndActionCopy", False);
+  Window source = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 1, 1, 0, 0, 0);
+  XSetSelectionOwner(d, selection, source, CurrentTime);
+  XWindowAttributes a;
+  XGetWindowAttributes(d, w, &a);
+  int x = 0, y = 0;
+  Window child;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), a.width / 2, a.height / 2, &x, &y, &child);
+  SendXdnd(d, w, source, "XdndEnter", 5L << 24, static_cast<long>(uri_list), 0, 0);
+  bool accepted = false, dropped = false;
+  for (int t = 0; t < 10000; t += 10) {
+    if (!dropped && t % 200 == 0) {
+      if (accepted) {
+        SendXdnd(d, w, source, "XdndDrop", 0, CurrentTime, 0, 0);
+        dropped = true;
+      } else {
+        SendXdnd(d, w, source, "XdndPosition", 0, (static_cast<long>(x) << 16) | y, CurrentTime,
+                 static_cast<long>(copy));
+      }
+    }
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      if (e.type == ClientMessage &&
+          e.xclient.message_type == XInternAtom(d, "XdndStatus", False)) {
+        accepted = (e.xclient.data.l[1] & 1) != 0;
+      } else if (e.type == ClientMessage &&
+                 e.xclient.message_type == XInternAtom(d, "XdndFinished", False)) {
+        XDestroyWindow(d, source);
+        return 0;
+      } else if (e.type == SelectionRequest) {
+        const XSelectionRequestEvent& r = e.xselectionrequest;
+        XEvent reply = {};
+        reply.xselection.type = SelectionNotify;
+        reply.xselection.requestor = r.requestor;
+        reply.xselection.selection = r.selection;
+        reply.xselection.target = r.target;
+        reply.xselection.time = r.time;
+        reply.xselection.property = None;
+        if (r.target == uri_list) {
+          XChangeProperty(d, r.requestor, r.property, uri_list, 8, PropModeReplace,
+                          reinterpret_cast<const unsigned char*>(uri.data()),
+                          static_cast<int>(uri.size()));
+          reply.xselection.property = r.property;
+        }
+        XSendEvent(d, r.requestor, False, NoEventMask, &reply);
+        XFlush(d);
+      }
+    }
+    usleep(10000);
+  }
+  std::fprintf(stderr, "x11_probe: the window %s the drop\n",
+               dropped ? "did not finish" : "did not accept");
+  XDestroyWindow(d, source);
+  return 1;
 }
 
 // Windows come and go while the tree is walked; an error about one that vanished is not ours.
@@ -172,6 +259,7 @@ int main(int argc, char** argv) {
     std::printf("%d\n", right);
     return 0;
   }
+  if (cmd == "drop" && argc >= 4) return Drop(d, w, argv[3]);
   if (cmd == "close") {
     XEvent e = {};
     e.xclient.type = ClientMessage;

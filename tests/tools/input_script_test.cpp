@@ -10,7 +10,7 @@ TEST(InputScriptTest, KeysRangesAndEvents) {
   std::string error;
   ASSERT_TRUE(
       ParseInputScript("# warm up\n10-40 Right Z\n5 x\n60 close\n61 command 40001\n"
-                       "70 inactive\n71 minimise\n",
+                       "70 inactive\n71 minimise\n80 drop  /tmp/a saved game.dat \r\n",
                        "keys.txt", &s, &error))
       << error;
   ASSERT_EQ(s.keys.size(), 3u);
@@ -26,6 +26,9 @@ TEST(InputScriptTest, KeysRangesAndEvents) {
   EXPECT_EQ(s.messages[1].message.a, 40001);
   EXPECT_EQ(s.messages[2].message.a, PlatInactive);
   EXPECT_EQ(s.messages[3].message.b, 1) << "minimised";
+  ASSERT_EQ(s.drops.size(), 1u);
+  EXPECT_EQ(s.drops[0].frame, 80);
+  EXPECT_EQ(s.drops[0].path, "/tmp/a saved game.dat") << "the rest of the line, spaces within";
 }
 
 TEST(InputScriptTest, ErrorsNameTheLine) {
@@ -39,6 +42,7 @@ TEST(InputScriptTest, ErrorsNameTheLine) {
       {"5 Zed\n", "k.txt:1: unknown key \"Zed\""},
       {"5\n", "k.txt:1: nothing to do on this line"},
       {"5 command\n", "k.txt:1: command needs a number"},
+      {"5 drop \n", "k.txt:1: drop needs the path of a file"},
   };
   for (const Case& c : cases) {
     InputScript s;

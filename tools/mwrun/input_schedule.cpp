@@ -21,6 +21,7 @@ bool ReadInputScript(const std::string& path, InputScript* out, std::string* err
 void ScheduleInputScript(const InputScript& script) {
   for (const ScriptedKeys& k : script.keys) HeadlessHoldKey(k.from, k.to, k.key);
   for (const ScriptedMessage& m : script.messages) HeadlessScheduleMessage(m.frame, m.message);
+  for (const ScriptedDrop& d : script.drops) HeadlessScheduleDrop(d.frame, d.path);
   for (const ScriptedPad& p : script.pad) {
     HeadlessPadHold(p.from, p.to, {p.x, p.y, p.dpad, p.buttons});
   }

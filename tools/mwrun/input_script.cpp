@@ -122,6 +122,16 @@ bool ParseInputScript(const std::string& text, const std::string& file, InputScr
         return false;
       }
       out->messages.push_back({from, {PlatMsgCommand, command, 0}});
+    } else if (word == "drop") {
+      std::string path;
+      std::getline(ls, path);
+      const size_t first = path.find_first_not_of(" \t");
+      const size_t last = path.find_last_not_of(" \t\r");
+      if (first == std::string::npos) {
+        *error = at + "drop needs the path of a file";
+        return false;
+      }
+      out->drops.push_back({from, path.substr(first, last - first + 1)});
     } else if (word == "pad") {
       std::string what;
       if (!(ls >> what)) {

@@ -5,6 +5,7 @@
 //   FRAME close                 the window's close box
 //   FRAME inactive | active | minimise | restore
 //   FRAME command N             a menu command
+//   FRAME drop PATH             a file dropped on the window (the rest of the line is the path)
 //   FROM[-TO] pad NAME [NAME ...]
 //                               the gamepad during those frames: buttons A B X Y LB RB Back
 //                               Start, the D-pad Left Right Up Down, the left stick StickX=N
@@ -34,6 +35,11 @@ struct ScriptedMessage {
   PlatMessage message;
 };
 
+struct ScriptedDrop {
+  int frame;
+  std::string path;
+};
+
 struct ScriptedPad {
   int from;
   int to;
@@ -51,6 +57,7 @@ struct ScriptedPlug {
 struct InputScript {
   std::vector<ScriptedKeys> keys;
   std::vector<ScriptedMessage> messages;
+  std::vector<ScriptedDrop> drops;
   std::vector<ScriptedPad> pad;
   std::vector<ScriptedPlug> plugs;
 };
@@ -60,9 +67,9 @@ bool ParseInputScript(const std::string& text, const std::string& file, InputScr
                       std::string* error);
 // Reads the file at `path` and parses it; "PATH: cannot be opened" when it cannot be read.
 bool ReadInputScript(const std::string& path, InputScript* out, std::string* error);
-// Hands every key, message, pad state and plug of the script to the headless backend (after
-// HeadlessReset). A script with pad lines has the pad plugged in from the start unless its first
-// plug line plugs it in.
+// Hands every key, message, dropped file, pad state and plug of the script to the headless backend
+// (after HeadlessReset). A script with pad lines has the pad plugged in from the start unless its
+// first plug line plugs it in.
 void ScheduleInputScript(const InputScript& script);
 // The virtual-key number for a key name; 0 when unknown.
 int VirtualKeyByName(const std::string& name);

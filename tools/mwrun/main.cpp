@@ -9,6 +9,9 @@
 //   --trace          print one line per frame: its number, a hash of the game state, the state
 //   --wav FILE       write the audio mixed during the run (44100 Hz, 16-bit stereo), kept in
 //                    step with the virtual clock
+//   --profile FILE   start from a saved game: FILE is copied into the home folder as slot 1's
+//                    profile (Prof1.dat) and the game begins in play as the title's Continue
+//                    would, without the opening and the title
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,9 +32,12 @@
 #include "audio/wav_io.h"
 #include "common/frame_stats.h"
 #include "mwrun/input_script.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
+#include "save/profile.h"
+#include "shell/game.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
 #include "toolkit/png_io.h"
@@ -60,7 +66,8 @@ std::string Absolute(const std::string& path) {
 int Usage() {
   std::fprintf(stderr,
                "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
-               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n");
+               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
+               "             [--profile FILE]\n");
   return 2;
 }
 
@@ -71,6 +78,7 @@ int main(int argc, char** argv) {
   std::string home;
   std::string input_file;
   std::string wav_file;
+  std::string profile_file;
   int frames = -1;
   bool stats = false;
   bool trace = false;
@@ -99,6 +107,8 @@ int main(int argc, char** argv) {
       stats = true;
     } else if (a == "--wav" && value(&v)) {
       wav_file = v;
+    } else if (a == "--profile" && value(&v)) {
+      profile_file = v;
     } else if (a == "--trace") {
       trace = true;
     } else {
@@ -122,6 +132,27 @@ int main(int argc, char** argv) {
       ::symlink(Absolute(data).c_str(), data_link.c_str()) != 0) {
     std::perror("mwrun: linking the data folder");
     return 2;
+  }
+
+  if (!profile_file.empty()) {
+    // Refused here with the game's own reason, rather than silently starting a new game.
+    ProfileRecord record;
+    ProfileLoadResult result = ReadProfile(profile_file.c_str(), &record);
+    std::vector<uint8_t> bytes;
+    if (result == ProfileLoaded && !PlatReadFile(profile_file.c_str(), &bytes, 1 << 20)) {
+      result = ProfileUnreadable;
+    }
+    if (result != ProfileLoaded) {
+      std::fprintf(stderr, "mwrun: %s: %s\n", profile_file.c_str(),
+                   DescribeProfileLoadResult(result));
+      return 2;
+    }
+    const std::string slot = home + "/Prof1.dat";
+    if (!WriteFileAtomically(slot.c_str(), bytes.data(), bytes.size())) {
+      std::fprintf(stderr, "mwrun: %s: cannot be written\n", slot.c_str());
+      return 2;
+    }
+    ContinueAtStart();
   }
 
   HeadlessReset(home);

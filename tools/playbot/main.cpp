@@ -9,7 +9,7 @@
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
 // opening, the title, a new game, every stage of the slice through its doors, the signs and
 // the people, the question, the pick-ups, the key and the locked gate, and at last a fall onto
-// the spikes, the death event and the way back to the title. Exit status 0 when the route was
+// the spikes, the death event and its retry, back to the save. Exit status 0 when the route was
 // played to its end, 1 when a step did not finish in time (the state is printed).
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,14 +167,14 @@ std::vector<Step> Route() {
       {Walk, 4},
       {Inspect},
       {Comment, 0, 0, "Back through the hamlet to the grotto, and down onto the spikes; the"},
-      {Comment, 0, 0, "death event, no retry, and the title again."},
+      {Comment, 0, 0, "death event, try again (yes), and back in the save room as saved."},
       {WaitPlay, 11},
       {Walk, 3},
       {Inspect},
       {WaitPlay, 12},
-      {Answer, 1},
+      {Answer, 0},
       {Walk, 40},
-      {WaitMode, ModeTitle},
+      {WaitPlay, 20},
       {Idle, 120},
   };
 }
@@ -315,6 +315,7 @@ class Bot {
     ++step_;
     timer_ = 0;
     phase_ = 0;
+    step_stage_ = CurrentStage;
     if (step_ >= route_.size()) done_ = true;
   }
 
@@ -386,11 +387,13 @@ class Bot {
   bool InWater() const { return (GamePlayer.hitFlags & 0x100) != 0; }
 
   void WalkTo(int32_t target, std::set<int>* keys) {
-    if (!HasControl()) {
-      // Something took control (a hurt, an event started by touch): wait for it.
-      if (CurrentGameMode != ModeAction) Next();
+    // A walk that ended in another mode or stage (a death, and the load after it) is over.
+    if (CurrentGameMode != ModeAction || CurrentStage != step_stage_) {
+      Next();
       return;
     }
+    // Something took control (a hurt, an event started by touch): wait for it.
+    if (!HasControl()) return;
     const Player& p = GamePlayer;
     const int32_t dx = target - p.x;
     const int dir = dx > 0 ? 1 : -1;
@@ -445,6 +448,7 @@ class Bot {
   size_t step_ = 0;
   int timer_ = 0;
   int phase_ = 0;
+  int step_stage_ = 0;  // the stage when the step began
   int jump_hold_ = 0;
   int answer_ = 0;
   int frame_ = 0;

@@ -50,6 +50,7 @@ struct State {
   std::set<int> held;
   std::multimap<int, PlatMessage> scheduled;
   std::set<int> loss_frames;
+  std::vector<std::string> dropped;
   bool loss_pending = false;
 
   bool yes_answer = true;
@@ -65,6 +66,7 @@ struct State {
   bool display = false;
   int width = 0;
   int height = 0;
+  bool keep_frames = true;
   std::vector<uint32_t> last_frame;
 };
 
@@ -109,10 +111,23 @@ void HeadlessReset(const std::string& home) {
   HeadlessPadReset();
 }
 
+void HeadlessResetInput() {
+  State& s = S();
+  s.queue.clear();
+  s.quit = false;
+  s.prepared_frame = -1;
+  s.keys.clear();
+  s.held.clear();
+  s.scheduled.clear();
+  s.dropped.clear();
+  s.dialogs.clear();
+}
+
 void HeadlessAdvanceClock(uint32_t ms) { S().clock += ms; }
 uint32_t HeadlessClock() { return S().clock; }
 int HeadlessFrame() { return S().frame; }
 void HeadlessOnPresent(std::function<void(int)> callback) { S().on_present = std::move(callback); }
+void HeadlessKeepFrames(bool keep) { S().keep_frames = keep; }
 const std::vector<uint32_t>& HeadlessLastFrame() { return S().last_frame; }
 int HeadlessFrameWidth() { return S().width; }
 int HeadlessFrameHeight() { return S().height; }
@@ -125,6 +140,10 @@ void HeadlessScheduleMessage(int frame, const PlatMessage& message) {
   S().scheduled.insert({frame, message});
 }
 void HeadlessScheduleSurfaceLoss(int frame) { S().loss_frames.insert(frame); }
+void HeadlessScheduleDrop(int frame, const std::string& path) {
+  S().dropped.push_back(path);
+  S().scheduled.insert({frame, {PlatMsgDropFile, static_cast<int>(S().dropped.size()) - 1, 0}});
+}
 
 void HeadlessSetYesNoAnswer(bool yes) { S().yes_answer = yes; }
 void HeadlessSetMuteDialogAnswer(bool ok, const int flags[8]) {
@@ -221,6 +240,13 @@ void PlatDispatchMessage(const PlatMessage& message) {
 void PlatPostMessage(const PlatMessage& message) { S().queue.push_back(message); }
 void PlatPostQuitMessage() { S().queue.push_back({PlatMsgQuit, 0, 0}); }
 
+bool PlatDroppedFile(int id, char* path, size_t size) {
+  const std::vector<std::string>& d = S().dropped;
+  if (id < 0 || static_cast<size_t>(id) >= d.size() || d[id].size() >= size) return false;
+  std::memcpy(path, d[id].c_str(), d[id].size() + 1);
+  return true;
+}
+
 void PlatAddMenuItem(int command, const char* caption) { S().menu.push_back({command, caption}); }
 void PlatRemoveMenuItem(int command) {
   auto& m = S().menu;
@@ -301,7 +327,7 @@ void PlatEndDisplay() { S().display = false; }
 void PlatPresent(const uint32_t* pixels, int pitch) {
   State& s = S();
   if (!s.display) return;
-  for (int y = 0; y < s.height; ++y) {
+  for (int y = 0; s.keep_frames && y < s.height; ++y) {
     std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
                 pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
   }

@@ -15,6 +15,12 @@
 // executable's folder (settings, saves, logs) and holds the instance lock.
 void HeadlessReset(const std::string& home);
 
+// Forgets what was scripted and what happened since: keys held and scheduled, messages and
+// drops waiting or scheduled, the quit, the dialogs shown. The clock, the frame count, the
+// window, the display and the sound device stay, so a harness can run the game's loops again
+// without setting the devices up anew.
+void HeadlessResetInput();
+
 // Time.
 void HeadlessAdvanceClock(uint32_t ms);
 uint32_t HeadlessClock();
@@ -23,6 +29,9 @@ uint32_t HeadlessClock();
 int HeadlessFrame();
 // Called after every present with the frame number just finished.
 void HeadlessOnPresent(std::function<void(int frame)> callback);
+// Whether each presented frame is kept for HeadlessLastFrame (yes after HeadlessReset); a
+// harness that never looks at the frames saves the copy.
+void HeadlessKeepFrames(bool keep);
 // The last presented frame (0x00RRGGBB) and its size.
 const std::vector<uint32_t>& HeadlessLastFrame();
 int HeadlessFrameWidth();
@@ -38,6 +47,8 @@ void HeadlessHoldKey(int from, int to, int key);
 void HeadlessScheduleMessage(int frame, const PlatMessage& message);
 // The window loses the contents of its surfaces when the given frame is presented.
 void HeadlessScheduleSurfaceLoss(int frame);
+// A file dropped on the window while the given frame is presented.
+void HeadlessScheduleDrop(int frame, const std::string& path);
 
 // Dialog answers and what the game showed.
 void HeadlessSetYesNoAnswer(bool yes);

@@ -1,7 +1,9 @@
 // The window and its message queue over SDL: SDL events become the messages the shell's window
 // procedure expects.
 #include <cstdio>
+#include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
@@ -13,6 +15,10 @@ std::deque<PlatMessage> g_queue;
 // pass over one ending still end at their next frame.
 bool g_quit = false;
 bool g_minimised = false;
+// The paths of the last files dropped on the window, by the number their message carries.
+constexpr int kDropsKept = 16;
+std::string g_dropped[kDropsKept];
+int g_drop_count = 0;
 
 // Turns one SDL event into messages; events with no meaning to the game are dropped.
 void Translate(const SDL_Event& e) {
@@ -64,6 +70,18 @@ void Translate(const SDL_Event& e) {
         if (command != 0) g_queue.push_back({PlatMsgCommand, command, 0});
       }
       break;
+    case SDL_DROPFILE:
+      if (e.drop.file != nullptr) {
+        g_dropped[g_drop_count % kDropsKept] = e.drop.file;
+        g_queue.push_back({PlatMsgDropFile, g_drop_count, 0});
+        ++g_drop_count;
+        SDL_free(e.drop.file);
+      }
+      break;
+    case SDL_DROPTEXT:
+      // Dropped text is no file; SDL hands it over to be freed all the same.
+      SDL_free(e.drop.file);
+      break;
     case SDL_TEXTEDITING:
     case SDL_TEXTINPUT:
       // Text input should be off; if the input method opened anyway, say so.
@@ -80,6 +98,15 @@ void Drain() {
 }
 
 }  // namespace
+
+bool PlatDroppedFile(int id, char* path, size_t size) {
+  // Only the last few numbers are kept; an older one has been reused.
+  if (id < 0 || id >= g_drop_count || id + kDropsKept < g_drop_count) return false;
+  const std::string& p = g_dropped[id % kDropsKept];
+  if (p.size() >= size) return false;
+  std::memcpy(path, p.c_str(), p.size() + 1);
+  return true;
+}
 
 bool PlatCreateWindow(const PlatWindowConfig& config, PlatWindowProc proc) {
   if (!sdl::EnsureVideo()) {
