@@ -43,7 +43,7 @@ bool WriteSettings(const char* folder, const Settings& settings) {
   Settings out = settings;
   std::memset(out.magic, 0, sizeof out.magic);
   std::memcpy(out.magic, kSettingsMagic, sizeof kSettingsMagic);
-  return PlatWriteFileAtomic(SettingsPath(folder).c_str(), &out, sizeof out);
+  return WriteFileAtomically(SettingsPath(folder).c_str(), &out, sizeof out);
 }
 
 int32_t EffectiveDisplayMode(const Settings& settings) {

@@ -24,6 +24,17 @@ long PlatFileSize(const char* path);
 bool PlatRemoveFile(const char* path);
 // Reads the whole file; false when missing, unreadable or larger than max_size.
 bool PlatReadFile(const char* path, std::vector<uint8_t>* out, size_t max_size);
-// Writes to a temporary file beside the target and renames it over the target, so a failed
-// write leaves the old file as it was.
-bool PlatWriteFileAtomic(const char* path, const void* data, size_t size);
+// Writes the player's files: a temporary file in the same folder, flushed to the disk, then
+// renamed over the old one. False, with the old file untouched, on any failure.
+bool WriteFileAtomically(const char* path, const void* data, size_t size);
+
+// Where a program whose executable is in exe_folder finds the game's data: "data" beside it
+// (the portable layout), else the installed data folder (share/marrowen/data of the install
+// prefix, found relative to the executable); "data" beside it when neither exists.
+std::string PlatDataFolderFor(const std::string& exe_folder);
+// Whether the game runs from an install prefix: its data is the installed one, not beside it.
+bool PlatIsInstalledLayout(const std::string& exe_folder);
+// The folder the player's files live in (settings, window placement, error log, saves, the
+// time record, marker files): the executable's folder when it is writable and not an install
+// folder, else $XDG_DATA_HOME/marrowen (default ~/.local/share/marrowen), made when missing.
+std::string PlatPlayerFolderFor(const std::string& exe_folder);

@@ -12,7 +12,8 @@ constexpr int kGridHeight = 240;
 // The source pixel under the centre of output pixel i, as graphics hardware samples it, so
 // both present paths show the same picture.
 int SourceIndex(int i, int src_size, int dst_size) {
-  return static_cast<int>((2 * static_cast<int64_t>(i) + 1) * src_size / (2 * static_cast<int64_t>(dst_size)));
+  return static_cast<int>((2 * static_cast<int64_t>(i) + 1) * src_size /
+                          (2 * static_cast<int64_t>(dst_size)));
 }
 
 // One output row from one source row.

@@ -31,9 +31,9 @@
 
 #include "graphics/bmp.h"
 #include "input/settings.h"
-#include "toolkit/png_io.h"
 #include "support/game_data.h"
 #include "support/test_home.h"
+#include "toolkit/png_io.h"
 
 namespace {
 
@@ -89,7 +89,8 @@ int Compare(Display* d, Window w, const Image& bmp, int ox, int oy, int mag) {
 
 // Where the enlarged frame's pixel under the centre of output pixel i comes from.
 int SourceIndex(int i, int src, int dst) {
-  return static_cast<int>((2 * static_cast<int64_t>(i) + 1) * src / (2 * static_cast<int64_t>(dst)));
+  return static_cast<int>((2 * static_cast<int64_t>(i) + 1) * src /
+                          (2 * static_cast<int64_t>(dst)));
 }
 
 // Empty when the image shows the frame enlarged to the rectangle with black around it, else
@@ -102,9 +103,9 @@ std::string Mismatch(XImage* img, int iw, int ih, const Image& frame, int rx, in
       const bool inside = x >= rx && x < rx + rw && y >= ry && y < ry + rh;
       uint32_t want = 0;
       if (inside) {
-        want = frame.pixels[static_cast<size_t>(SourceIndex(y - ry, frame.height, rh)) *
-                                frame.width +
-                            SourceIndex(x - rx, frame.width, rw)];
+        want =
+            frame.pixels[static_cast<size_t>(SourceIndex(y - ry, frame.height, rh)) * frame.width +
+                         SourceIndex(x - rx, frame.width, rw)];
       }
       const uint32_t seen = Pixel(img, x, y);
       if (seen != want) {

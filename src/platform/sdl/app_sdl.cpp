@@ -15,6 +15,20 @@
 
 namespace sdl {
 
+namespace {
+
+// With no display SDL falls back to video drivers that show nothing; unless one was asked for
+// by name, that counts as no display at all.
+bool ShowsNothing() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver == nullptr || (asked != nullptr && *asked != '\0')) return false;
+  return SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0 ||
+         SDL_strcmp(driver, "evdev") == 0;
+}
+
+}  // namespace
+
 Backend& B() {
   static Backend b;
   return b;
@@ -28,7 +42,13 @@ bool EnsureVideo() {
   // graphics driver.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
-  return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+  if (ShowsNothing()) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    SDL_SetError("DISPLAY and WAYLAND_DISPLAY name none that can be opened");
+    return false;
+  }
+  return true;
 }
 
 namespace {
@@ -44,7 +64,7 @@ bool IsSoftwareRenderer(const char* name) {
 
 // Runs in a child process: 0 when an OpenGL context renders on real hardware.
 int ProbeInChild() {
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || ShowsNothing()) return 1;
   SDL_Window* w = SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (w == nullptr) return 1;
   SDL_GLContext context = SDL_GL_CreateContext(w);

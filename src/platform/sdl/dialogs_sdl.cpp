@@ -113,7 +113,7 @@ bool RunQuestionOverlay(const char* text) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       sdl::OnOutputChanged();
     } else if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+               (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       result = 0;
       PlatPostMessage({PlatMsgClose, 0, 0});
     } else if (e.type == SDL_KEYDOWN) {
@@ -169,7 +169,7 @@ bool PlatRunMuteDialog(int track_mute[8]) {
     if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
       sdl::OnOutputChanged();
     } else if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+               (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       result = 0;
       PlatPostMessage({PlatMsgClose, 0, 0});
     } else if (e.type == SDL_KEYDOWN) {

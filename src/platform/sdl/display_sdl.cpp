@@ -109,9 +109,9 @@ void HardwarePresent(const uint32_t* pixels, int pitch) {
       b.strip_texture = nullptr;
     }
     if (b.strip_texture == nullptr) {
-      b.strip_texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                          SDL_TEXTUREACCESS_STREAMING, b.strip_width,
-                                          b.strip_height);
+      b.strip_texture =
+          SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                            b.strip_width, b.strip_height);
     }
     if (b.strip_texture) {
       SDL_UpdateTexture(b.strip_texture, nullptr, b.strip_pixels.data(), b.strip_width * 4);
@@ -167,7 +167,9 @@ void WindowToLogical(int x, int y, int* lx, int* ly) {
     return;
   }
   // Floor division, so points left of or above the picture stay negative.
-  auto floor_div = [](int64_t a, int64_t d) { return static_cast<int>(a >= 0 ? a / d : -((-a + d - 1) / d)); };
+  auto floor_div = [](int64_t a, int64_t d) {
+    return static_cast<int>(a >= 0 ? a / d : -((-a + d - 1) / d));
+  };
   *lx = floor_div(static_cast<int64_t>(x - p.x) * 320, p.width);
   *ly = floor_div(static_cast<int64_t>(y - p.y) * 240, p.height);
 }

@@ -23,12 +23,12 @@ struct Backend {
   bool vsync = false;
   PlatWindowProc proc = nullptr;
   PlatWindowConfig config = {};
-  bool fullscreen = false;  // the window's present state (Alt+Enter changes it)
+  bool fullscreen = false;           // the window's present state (Alt+Enter changes it)
   SDL_Rect windowed = {0, 0, 0, 0};  // where the window was before it went full screen
-  int strip_height = 0;  // the menu strip above the view, while windowed with a menu
-  int view_width = 0;    // the frame in pixels
+  int strip_height = 0;              // the menu strip above the view, while windowed with a menu
+  int view_width = 0;                // the frame in pixels
   int view_height = 0;
-  std::vector<uint32_t> last_frame;  // kept to repaint on expose, resize and under dialogs
+  std::vector<uint32_t> last_frame;    // kept to repaint on expose, resize and under dialogs
   std::vector<uint32_t> strip_pixels;  // the strip, as wide as the window
   int strip_width = 0;
   bool strip_dirty = false;
