@@ -6,12 +6,14 @@
 //   x11_probe ink NAME TOP BOTTOM          prints the rightmost column with dark pixels in rows
 //                                          TOP..BOTTOM (the menu strip's text), or -1
 //   x11_probe close NAME                   sends the close request
-//   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
-//   x11_probe picture NAME X Y W H MS PNG...
-//                                          0 once the window (NAME "root": the whole screen) shows
-//                                          one of the frames PNG enlarged to the rectangle
-//                                          X,Y,W,H (nearest pixel, sampled at pixel centres)
-//                                          with black all around it; prints which one matched
+//   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's (or root's) pixel (X, Y) has that
+//                                          colour
+//   x11_probe picture NAME TOP X Y W H MS PNG...
+//                                          0 once the window (NAME "root": the whole screen) shows,
+//                                          below its first TOP rows (a menu strip), one of the
+//                                          frames PNG enlarged to the rectangle X,Y,W,H (nearest
+//                                          pixel, sampled at pixel centres) with black all around
+//                                          it; prints which one matched
 //   x11_probe shot NAME FILE.png           writes what the window (or "root") shows
 //   x11_probe wm MS                        0 once a window manager runs on the display
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
@@ -95,10 +97,10 @@ int SourceIndex(int i, int src, int dst) {
 
 // Empty when the image shows the frame enlarged to the rectangle with black around it, else
 // what differs first.
-std::string Mismatch(XImage* img, int iw, int ih, const Image& frame, int rx, int ry, int rw,
-                     int rh) {
+std::string Mismatch(XImage* img, int iw, int ih, int top, const Image& frame, int rx, int ry,
+                     int rw, int rh) {
   char buf[160];
-  for (int y = 0; y < ih; ++y) {
+  for (int y = top; y < ih; ++y) {
     for (int x = 0; x < iw; ++x) {
       const bool inside = x >= rx && x < rx + rw && y >= ry && y < ry + rh;
       uint32_t want = 0;
@@ -170,9 +172,9 @@ int main(int argc, char** argv) {
     }
     return 1;
   }
-  if (cmd == "picture" && argc >= 9) {
+  if (cmd == "picture" && argc >= 10) {
     std::vector<Image> frames;
-    for (int i = 8; i < argc; ++i) {
+    for (int i = 9; i < argc; ++i) {
       Image f;
       std::string error;
       if (!ReadPng(argv[i], &f, &error)) {
@@ -181,8 +183,8 @@ int main(int argc, char** argv) {
       }
       frames.push_back(f);
     }
-    const int rx = std::atoi(argv[3]), ry = std::atoi(argv[4]);
-    const int rw = std::atoi(argv[5]), rh = std::atoi(argv[6]), ms = std::atoi(argv[7]);
+    const int top = std::atoi(argv[3]), rx = std::atoi(argv[4]), ry = std::atoi(argv[5]);
+    const int rw = std::atoi(argv[6]), rh = std::atoi(argv[7]), ms = std::atoi(argv[8]);
     std::string last;
     for (int t = 0; t <= ms; t += 100) {
       Window w = Target(d, name, 5000);
@@ -191,10 +193,10 @@ int main(int argc, char** argv) {
         XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
         if (img) {
           for (size_t i = 0; i < frames.size(); ++i) {
-            std::string why = Mismatch(img, a.width, a.height, frames[i], rx, ry, rw, rh);
+            std::string why = Mismatch(img, a.width, a.height, top, frames[i], rx, ry, rw, rh);
             if (why.empty()) {
               XDestroyImage(img);
-              std::printf("%s\n", argv[8 + i]);
+              std::printf("%s\n", argv[9 + i]);
               return 0;
             }
             if (i == 0) last = why;
@@ -233,7 +235,7 @@ int main(int argc, char** argv) {
     std::printf("%d %d\n", a.width, a.height);
     return 0;
   }
-  Window w = WaitFor(d, name, 5000);
+  Window w = Target(d, name, 5000);
   if (!w) return 1;
   if (cmd == "where") {
     int x = 0, y = 0;

@@ -4,6 +4,7 @@
 // neighbour); without one the frame is enlarged straight into the window's framebuffer and
 // only the picture's rectangle is sent on, the bars being drawn once per change of layout.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/display.h"
@@ -206,6 +207,17 @@ bool PlatInitDisplay(int width, int height, bool fullscreen, int bits_per_pixel)
     }
     // No usable renderer after all: the framebuffer path below.
     if (b.renderer == nullptr) b.hardware = false;
+    // Where a driver was asked for by name, say which path the frames take.
+    if (const char* asked = SDL_getenv("SDL_RENDER_DRIVER"); asked && *asked) {
+      SDL_RendererInfo used;
+      if (b.renderer && SDL_GetRendererInfo(b.renderer, &used) == 0) {
+        std::fprintf(stderr, "marrowen: presenting with the %s renderer%s\n", used.name,
+                     b.vsync ? ", vertical sync" : "");
+      } else {
+        std::fprintf(stderr, "marrowen: render driver %s not usable; presenting in software\n",
+                     asked);
+      }
+    }
   }
   if (b.renderer == nullptr && SDL_GetWindowSurface(b.window) == nullptr) return false;
   b.last_frame.assign(static_cast<size_t>(width) * height, 0);
