@@ -16,21 +16,38 @@ int SourceIndex(int i, int src_size, int dst_size) {
                           (2 * static_cast<int64_t>(dst_size)));
 }
 
+// Each source pixel repeated K times, with K known to the compiler so it can unroll and
+// vectorise the loop: this runs for every row of every presented frame.
+template <int K>
+void RepeatPixels(const uint32_t* __restrict src, int src_width, uint32_t* __restrict dst) {
+  for (int x = 0; x < src_width; ++x) {
+    const uint32_t p = src[x];
+    for (int i = 0; i < K; ++i) dst[x * K + i] = p;
+  }
+}
+
 // One output row from one source row.
 void ScaleRow(const uint32_t* src, int src_width, uint32_t* dst, int dst_width,
               const std::vector<int>& columns) {
   if (dst_width % src_width == 0) {
-    // Whole-number enlargement, the common case: each source pixel repeated k times.
-    const int k = dst_width / src_width;
-    if (k == 1) {
-      std::memcpy(dst, src, sizeof(uint32_t) * src_width);
-      return;
+    // Whole-number enlargement, the common case.
+    switch (dst_width / src_width) {
+      case 1:
+        std::memcpy(dst, src, sizeof(uint32_t) * src_width);
+        return;
+      case 2:
+        return RepeatPixels<2>(src, src_width, dst);
+      case 3:
+        return RepeatPixels<3>(src, src_width, dst);
+      case 4:
+        return RepeatPixels<4>(src, src_width, dst);
+      case 5:
+        return RepeatPixels<5>(src, src_width, dst);
+      case 6:
+        return RepeatPixels<6>(src, src_width, dst);
+      default:
+        break;
     }
-    for (int x = 0; x < src_width; ++x) {
-      const uint32_t p = src[x];
-      for (int i = 0; i < k; ++i) *dst++ = p;
-    }
-    return;
   }
   for (int x = 0; x < dst_width; ++x) dst[x] = src[columns[x]];
 }
@@ -53,7 +70,7 @@ void PlatScaleNearest(const uint32_t* src, int src_width, int src_height, int sr
                       uint32_t* dst, int dst_width, int dst_height, int dst_pitch) {
   if (src_width <= 0 || src_height <= 0 || dst_width <= 0 || dst_height <= 0) return;
   std::vector<int> columns;
-  if (dst_width % src_width != 0) {
+  if (dst_width % src_width != 0 || dst_width / src_width > 6) {
     columns.resize(dst_width);
     for (int x = 0; x < dst_width; ++x) {
       columns[x] = SourceIndex(x, src_width, dst_width);

@@ -31,11 +31,12 @@ mkdir -p "$XDG_RUNTIME_DIR" "$HOME"
 cp "$build/game/marrowen" "$work/marrowen"
 ln -s "$(cd "$build/game/data" && pwd)" "$work/data"
 
-# The title as the headless runner draws it, in each of its four cursor pictures.
-printf '1-60 Z\n' > "$work/z.input"
-"$build/bin/mwrun" --home "$work/ref" --input "$work/z.input" --frames 200 \
-  --shot 150="$work/t0.png" --shot 160="$work/t1.png" --shot 170="$work/t2.png" \
-  --shot 180="$work/t3.png" >/dev/null || fail "the headless title frames"
+# The title as the headless runner draws it after the whole opening (500 frames and a short
+# black), in each of its four cursor pictures. The real game gets there the same way: no key
+# is pressed, so nothing depends on when a key would land.
+"$build/bin/mwrun" --home "$work/ref" --frames 700 \
+  --shot 600="$work/t0.png" --shot 610="$work/t1.png" --shot 620="$work/t2.png" \
+  --shot 630="$work/t3.png" >/dev/null || fail "the headless title frames"
 frames="$work/t0.png $work/t1.png $work/t2.png $work/t3.png"
 
 # start_x WIDTH HEIGHT WM: a private server of that size, and openbox when WM is "openbox".
@@ -58,20 +59,17 @@ start_x() {
   fi
 }
 
-# start_game: the game, with the confirm key held from before its start, so its opening is
-# skipped the way the headless reference skips it (pressed later, during the opening, the same
-# key also chooses "New game" on the title).
+# start_game: the game, with its window up.
 start_game() {
-  xdotool keydown z
   "$work/marrowen" 2>>"$work/gamelog" &
   game=$!
   "$probe" wait Marrowen 20000 >/dev/null || fail "$case: no window"
 }
 
 # expect WINDOW X Y W H [TOP]: the title enlarged to that rectangle, black around it (below
-# the first TOP rows, the menu strip).
+# the first TOP rows, the menu strip); waits for the opening (9 s) to end.
 expect() {
-  "$probe" picture "$1" "${6:-0}" "$2" "$3" "$4" "$5" 15000 $frames >/dev/null ||
+  "$probe" picture "$1" "${6:-0}" "$2" "$3" "$4" "$5" 30000 $frames >/dev/null ||
     fail "$case: the picture is not the title at $2,$3 ${4}x$5 in $1"
 }
 
@@ -99,7 +97,6 @@ for screen in "1920 1080 4" "1366 768 3" "1280 1024 4" "800 600 2"; do
     start_game
     pw=$((320 * scale)) ph=$((240 * scale))
     expect root $(((sw - pw) / 2)) $(((sh - ph) / 2)) $pw $ph
-    xdotool keyup z
     size=$("$probe" wait Marrowen 1000)
     [ "$size" = "$sw $sh" ] || fail "$case: the window is $size"
     if [ "$sw" -eq 1280 ]; then
@@ -121,7 +118,6 @@ for screen in "1920 1080 4" "1366 768 3" "1280 1024 4" "800 600 2"; do
       size=$("$probe" wait Marrowen 1000)
       [ "$size" = "640 500" ] || fail "$case: the window is $size, not 640 500"
       expect Marrowen 0 20 640 480 20
-      xdotool keyup z
       id=$(xdotool search --onlyvisible --name '^Marrowen$' | head -n 1)
       # Moved first, so the larger window stays on the screen where it can be read.
       xdotool windowmove --sync "$id" 0 0 windowsize --sync "$id" 1000 800 || fail "$case: resizing"
@@ -139,7 +135,6 @@ case="1920x1080, hardware renderer path"
 start_x 1920 1080 none
 SDL_RENDER_DRIVER=opengl start_game
 expect root 320 60 1280 960
-xdotool keyup z
 quit
 stop_all
 grep -q "presenting with the opengl renderer" "$work/gamelog" ||
