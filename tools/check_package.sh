@@ -22,6 +22,7 @@ cleanup() { for m in $mounted; do umount -l "$m" 2>/dev/null || true; done; }
 trap cleanup EXIT
 mount_in -t proc proc "$root/proc"
 mount_in --bind /dev "$root/dev"
+mount_in -t devpts devpts "$root/dev/pts"
 mount_in -t tmpfs tmpfs "$root/dev/shm"
 mount_in -t tmpfs tmpfs "$root/tmp"
 cp "$deb" "$root/tmp/"
@@ -43,6 +44,7 @@ echo "every library of both programs is there"
 in_root sh -c "DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
   xvfb xauth xdotool" >/dev/null
 in_root sh -c "id player >/dev/null 2>&1 || useradd -m player"
+rm -rf "$root/home/player/.local/share/marrowen"
 exec_game=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.marrowen.Marrowen.desktop")
 exec_config=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.marrowen.Maconfig.desktop")
 echo "menu entries: $exec_game, $exec_config"
@@ -72,8 +74,13 @@ w=\$(timeout 20 xdotool search --sync --onlyvisible --name '^Marrowen\$' | head 
 [ -n "\$w" ] || { echo "no game window"; cat /tmp/game.log; kill \$server; exit 1; }
 sleep 3
 xdotool keyup z
-# Escape opens the escape screen; Escape again quits.
-xdotool windowfocus --sync "\$w" key Escape; sleep 1; xdotool key Escape
+# Escape opens the escape screen; Escape again quits. Keys are held for a few frames, as a
+# player's would be (a press and release between two frames is not seen).
+xdotool windowfocus --sync "\$w"
+xdotool keydown Escape; sleep 0.2; xdotool keyup Escape; sleep 1
+xdotool keydown Escape; sleep 0.2; xdotool keyup Escape
+for i in 1 2 3 4 5 6 7 8 9 10; do kill -0 \$pid 2>/dev/null || break; sleep 1; done
+kill -0 \$pid 2>/dev/null && { echo "marrowen still running after Escape, Escape"; kill \$pid; }
 wait \$pid; echo "marrowen ended with \$?"
 kill \$server
 SCRIPT
