@@ -117,8 +117,7 @@ int main(int argc, char** argv) {
             img.pixels[static_cast<size_t>(y / zoom) * img.width + x / zoom];
     }
     const auto write = icon ? WritePngKeyed : WritePng;
-    if (!write(output, big.data(), img.width * zoom, img.height * zoom, img.width * zoom,
-               &error)) {
+    if (!write(output, big.data(), img.width * zoom, img.height * zoom, img.width * zoom, &error)) {
       std::fprintf(stderr, "%s: %s\n", output.c_str(), error.c_str());
       return 1;
     }

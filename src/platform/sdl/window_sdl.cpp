@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <deque>
 
+#include "platform/resources.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/window.h"
 
@@ -41,6 +42,33 @@ void FitToDisplay() {
   SDL_SetWindowPosition(w, d.x, d.y);
   SDL_SetWindowSize(w, d.w, d.h);
   SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+// The window's icon from the program's "ICON_MINI" picture, enlarged four times for window
+// managers that show it larger; its black is transparent.
+void SetWindowIcon(SDL_Window* window) {
+  const uint8_t* data = nullptr;
+  size_t size = 0;
+  if (!PlatFindResource("ICON", "ICON_MINI", &data, &size)) return;
+  SDL_Surface* bmp = SDL_LoadBMP_RW(SDL_RWFromConstMem(data, static_cast<int>(size)), 1);
+  if (bmp == nullptr) return;
+  SDL_Surface* rgb = SDL_ConvertSurfaceFormat(bmp, SDL_PIXELFORMAT_RGB888, 0);
+  SDL_FreeSurface(bmp);
+  if (rgb == nullptr) return;
+  constexpr int kZoom = 4;
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormat(0, rgb->w * kZoom, rgb->h * kZoom, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+  if (icon != nullptr) {
+    auto* px = static_cast<uint32_t*>(icon->pixels);
+    PlatScaleNearest(static_cast<const uint32_t*>(rgb->pixels), rgb->w, rgb->h, rgb->pitch / 4, px,
+                     icon->w, icon->h, icon->pitch / 4);
+    for (int i = 0; i < icon->h * icon->pitch / 4; ++i) {
+      px[i] = (px[i] & 0xFFFFFF) == 0 ? 0 : (px[i] | 0xFF000000u);
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+  }
+  SDL_FreeSurface(rgb);
 }
 
 // Turns one SDL event into messages; events with no meaning to the game are dropped.
@@ -159,6 +187,7 @@ bool PlatCreateWindow(const PlatWindowConfig& config, PlatWindowProc proc) {
   b.window = SDL_CreateWindow(config.title, x, y, width, height, flags);
   if (b.window == nullptr) return false;
   if (!config.fullscreen) SDL_SetWindowMinimumSize(b.window, 320, 240 + b.strip_height);
+  SetWindowIcon(b.window);
   SDL_StopTextInput();
   proc({PlatMsgCreate, 0, 0});
   // A new visible window is the active one, as on a desktop; focus events follow from here.
