@@ -3,6 +3,8 @@
 #   make test   build, run every test (plain, sanitizer, fuzz smoke, Xvfb end-to-end)
 #   make bench  build and run the benchmarks, then print the figures
 #   make fuzz   build the fuzz targets and run each for FUZZ_SECONDS
+#   make install [PREFIX=/usr/local] [DESTDIR=...]   install the two programs and their data
+#   make package                                     the Debian package, in $(BUILD)/
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -10,8 +12,9 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 FUZZ_SMOKE_SECONDS ?= 15
+PREFIX     ?= /usr/local
 
-.PHONY: all deps configure build play test test-plain test-asan test-fuzz bench fuzz clean
+.PHONY: all deps configure build play test test-plain test-asan test-fuzz bench fuzz install package clean
 
 all: build
 
@@ -52,6 +55,13 @@ fuzz: deps
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	@bash fuzz/run_all.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	@ls $(BUILD)/marrowen_*.deb
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

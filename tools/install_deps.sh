@@ -9,7 +9,8 @@ clang libclang-rt-14-dev
 libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libx11-dev
 libgtk-3-dev
 googletest libgtest-dev libgmock-dev libbenchmark-dev
-xvfb xauth xdotool
+xvfb xauth xdotool openbox libgl1-mesa-dri
+dpkg-dev desktop-file-utils appstream
 fonts-dejavu-core fonts-liberation2 fonts-ipafont-gothic xfonts-base
 "
 

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -30,9 +31,11 @@ class MedianReporter : public benchmark::ConsoleReporter {
 
 }  // namespace
 
-std::map<std::string, double> RunBenchmarks(int argc, char** argv) {
+std::map<std::string, double> RunBenchmarks(int argc, char** argv, int repetitions) {
   std::vector<char*> args(argv, argv + argc);
-  static char reps[] = "--benchmark_repetitions=9";
+  static std::string reps_flag;
+  reps_flag = "--benchmark_repetitions=" + std::to_string(repetitions);
+  char* reps = reps_flag.data();
   static char only[] = "--benchmark_report_aggregates_only=true";
   static char plain[] = "--benchmark_color=false";
   args.push_back(reps);

@@ -63,7 +63,7 @@ struct ConfigDialog {
 // defaults when it is missing or foreign), the layout picture. Not shown yet.
 ConfigDialog* CreateConfigDialog(const std::string& folder);
 void DestroyConfigDialog(ConfigDialog* dialog);
-// Shows the dialog and runs until it closes; 1, as the program returns.
+// Shows the dialog and runs until it closes; always 1.
 int RunConfigDialog(ConfigDialog* dialog);
 
 void ApplySettingsToDialog(ConfigDialog* dialog, const Settings& settings);

@@ -1,11 +1,13 @@
-// maconfig: the settings dialog. It writes Config.dat beside its own executable, where the game
-// reads it at its next start.
+// maconfig: the settings dialog. It writes Config.dat where the game reads it at its next
+// start: the folder of the player's files, by the game's own rule (beside the executable in
+// the portable layout, else the user's data folder).
 #include <limits.h>
 #include <unistd.h>
 
 #include <string>
 
 #include "config_tool/config_dialog.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -24,10 +26,10 @@ int main() {
   // The command line is not read, GTK's own options included.
   if (!gtk_init_check(nullptr, nullptr)) {
     g_printerr("maconfig: no display to show the settings on\n");
-    return 0;
+    return 1;
   }
-  ConfigDialog* dialog = CreateConfigDialog(ExecutableFolder());
-  int result = RunConfigDialog(dialog);
+  ConfigDialog* dialog = CreateConfigDialog(PlatPlayerFolderFor(ExecutableFolder()));
+  RunConfigDialog(dialog);
   DestroyConfigDialog(dialog);
-  return result;
+  return 0;  // closed, saved or not; a failed write was shown in the dialog
 }

@@ -2,11 +2,13 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -104,20 +106,23 @@ bool WriteFileAtomically(const char* path, const void* data, size_t size) {
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "./" : target.substr(0, slash + 1);
   // Beside the target, so the rename stays on one file system.
-  const std::string temp = target + ".tmp";
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  std::string temp = target + ".XXXXXX";
+  const int fd = ::mkstemp(temp.data());
   if (fd < 0) return false;
-  bool ok = true;
-  const auto* bytes = static_cast<const uint8_t*>(data);
+  // mkstemp makes the file private; the finished file gets the usual permissions.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  bool ok = ::fchmod(fd, 0666 & ~mask) == 0;
+  const uint8_t* bytes = static_cast<const uint8_t*>(data);
   size_t done = 0;
   while (ok && done < size) {
     const ssize_t n = ::write(fd, bytes + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
       ok = false;
-    } else {
-      done += static_cast<size_t>(n);
+      break;
     }
+    done += static_cast<size_t>(n);
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
@@ -133,4 +138,61 @@ bool WriteFileAtomically(const char* path, const void* data, size_t size) {
     ::close(dir);
   }
   return true;
+}
+
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat st;
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The installed data folder relative to the executable's (set by the build from its install
+// folders).
+#ifndef MW_INSTALLED_DATA
+#define MW_INSTALLED_DATA "../share/marrowen/data"
+#endif
+
+bool MakeFolders(const std::string& path) {
+  for (size_t pos = 1; pos <= path.size(); ++pos) {
+    if (pos == path.size() || path[pos] == '/') {
+      const std::string part = path.substr(0, pos);
+      if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+  }
+  return IsFolder(path);
+}
+
+std::string UserDataFolder() {
+  // Only an absolute XDG_DATA_HOME counts; otherwise ~/.local/share.
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::string(xdg) + "/marrowen";
+  std::string home;
+  if (const char* h = std::getenv("HOME"); h != nullptr && h[0] == '/') {
+    home = h;
+  } else if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+    home = pw->pw_dir;
+  }
+  if (home.empty()) home = "/tmp";
+  return home + "/.local/share/marrowen";
+}
+
+}  // namespace
+
+bool PlatIsInstalledLayout(const std::string& exe_folder) {
+  return !IsFolder(exe_folder + "/data") && IsFolder(exe_folder + "/" + MW_INSTALLED_DATA);
+}
+
+std::string PlatDataFolderFor(const std::string& exe_folder) {
+  if (PlatIsInstalledLayout(exe_folder)) return exe_folder + "/" + MW_INSTALLED_DATA;
+  return exe_folder + "/data";
+}
+
+std::string PlatPlayerFolderFor(const std::string& exe_folder) {
+  if (!PlatIsInstalledLayout(exe_folder) && ::access(exe_folder.c_str(), W_OK | X_OK) == 0) {
+    return exe_folder;
+  }
+  std::string folder = UserDataFolder();
+  MakeFolders(folder);  // a failure shows when the first file is written
+  return folder;
 }

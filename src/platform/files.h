@@ -29,3 +29,14 @@ bool PlatReadFile(const char* path, std::vector<uint8_t>* out, size_t max_size);
 // False on any failure (the folder cannot be written, the disk is full), with the old file
 // untouched and no temporary file left behind.
 bool WriteFileAtomically(const char* path, const void* data, size_t size);
+
+// Where a program whose executable is in exe_folder finds the game's data: "data" beside it
+// (the portable layout), else the installed data folder (share/marrowen/data of the install
+// prefix, found relative to the executable); "data" beside it when neither exists.
+std::string PlatDataFolderFor(const std::string& exe_folder);
+// Whether the game runs from an install prefix: its data is the installed one, not beside it.
+bool PlatIsInstalledLayout(const std::string& exe_folder);
+// The folder the player's files live in (settings, window placement, error log, saves, the
+// time record, marker files): the executable's folder when it is writable and not an install
+// folder, else $XDG_DATA_HOME/marrowen (default ~/.local/share/marrowen), made when missing.
+std::string PlatPlayerFolderFor(const std::string& exe_folder);

@@ -3,6 +3,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "common/exit_status.h"
 #include "common/folders.h"
 #include "common/game_state.h"
 #include "common/random.h"
@@ -75,6 +76,7 @@ ModeWindow WindowForMode(int32_t mode) {
 // Everything a fresh process starts with, so a second run in one process (the tests, the
 // runner) begins exactly as the first did.
 void ResetShellState() {
+  ClearProgramFailed();
   SeedRandom(0);
   GameStateFlags = 0;
   ActionFrameCounter = 0;
@@ -116,7 +118,7 @@ void DrawLoadingScreen() {
 int RunProgram() {
   ResetShellState();
   // 1. One copy per user: a second one ends at once, showing nothing.
-  if (!PlatAcquireSingleInstance(kProgramName)) return 0;
+  if (!PlatAcquireSingleInstance(kProgramName)) return ExitNormal;
 
   // 2. Folders.
   SetProgramFolders(PlatExecutableFolder());
@@ -136,8 +138,9 @@ int RunProgram() {
   }
   PlatWindowConfig config = {kProgramName, mw.width, mw.height, mw.fullscreen, !mw.fullscreen};
   if (!PlatCreateWindow(config, WindowProcedure)) {
+    // No display to show the game on.
     PlatReleaseSingleInstance();
-    return 0;
+    return ExitFailure;
   }
   SetMessagePump(PumpMessages);
   if (!InitDisplay(mw.display_kind, mw.bits_per_pixel)) {
@@ -145,7 +148,7 @@ int RunProgram() {
     EndDisplay();
     PlatDestroyWindow();
     PlatReleaseSingleInstance();
-    return 1;
+    return ExitFailure;
   }
   if (mw.fullscreen) PlatHideCursor();
 
@@ -153,10 +156,11 @@ int RunProgram() {
   LoadSurfaceFromFile("Loading", SurfLoading);
   DrawLoadingScreen();
   if (!PresentFrame()) {
+    // Closed while loading: an ordinary quit.
     EndDisplay();
     PlatDestroyWindow();
     PlatReleaseSingleInstance();
-    return 1;
+    return ExitNormal;
   }
 
   // 7. Sound and music (the effects are built with the shared data).
@@ -176,7 +180,7 @@ int RunProgram() {
   InitAngleTables();
 
   // 11. The game.
-  RunGame();
+  if (!RunGame()) MarkProgramFailed();
 
   // 12. Shutdown in reverse order.
   ReleaseTextFont();
@@ -184,5 +188,5 @@ int RunProgram() {
   EndDisplay();
   PlatDestroyWindow();
   PlatReleaseSingleInstance();
-  return 1;
+  return ProgramFailed() ? ExitFailure : ExitNormal;
 }

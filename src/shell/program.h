@@ -16,7 +16,9 @@ extern int WindowActive;   // focused and not minimised; starts at 0
 extern int TrackMute[16];  // per music track; the mute dialog changes 0-7
 extern Settings GameSettings;
 
-// The whole program: 0 when another copy runs or no window could be made, 1 otherwise.
+// The whole program: ExitNormal (0) after a normal quit and when another copy runs;
+// ExitFailure (1) when it could not run or a failure ended it (no display, data missing, a
+// stage that cannot load).
 int RunProgram();
 
 // Called by PresentFrame and every wait loop; false when the quit message arrived.

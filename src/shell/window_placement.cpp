@@ -76,6 +76,5 @@ bool SaveWindowPlacement(const char* name) {
   PlatRect r = normal;
   if (show_state == PlatShowNormal && !PlatGetWindowRect(&r)) return false;
   int32_t v[5] = {r.left, r.top, r.right, r.bottom, show_state};
-  std::string path = ExeFolder() + "\\" + name;
-  return WriteFileAtomically(path.c_str(), v, sizeof v);
+  return WritePlayerFile(name, v, sizeof v);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/exit_status.h"
 #include "graphics/flash.h"
 #include "graphics/surface.h"
 #include "npc/npc.h"
@@ -188,4 +189,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
   return true;
 }
 
-void ShowStageLoadFailure() { PlatShowMessageBox(kStageFailedText, kStageFailedCaption); }
+void ShowStageLoadFailure() {
+  PlatShowMessageBox(kStageFailedText, kStageFailedCaption);
+  MarkProgramFailed();  // the game ends after this box
+}

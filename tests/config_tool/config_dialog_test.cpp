@@ -13,6 +13,7 @@
 
 #include "config_tool/config_dialog.h"
 #include "config_tool/font_list.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -418,10 +419,11 @@ TEST_F(Dialog, FailedWriteSaysSoAndKeepsTheDialogOpen) {
   Bytes before = ReadFile();
   Open();
   Click(d_->restore_defaults);
-  // A folder standing where the temporary file would go makes the write fail, even for root.
-  std::string blocker = ConfigPath() + ".tmp";
-  ASSERT_EQ(::mkdir(blocker.c_str(), 0755), 0);
-  Click(d_->ok);
+  {
+    // Writes that stop part way fail, even for root.
+    FileSizeLimit limit(16);
+    Click(d_->ok);
+  }
   EXPECT_FALSE(d_->closed);
   EXPECT_TRUE(gtk_widget_get_visible(d_->window));
   ASSERT_NE(d_->error_message, nullptr);
@@ -432,11 +434,10 @@ TEST_F(Dialog, FailedWriteSaysSoAndKeepsTheDialogOpen) {
   g_free(text);
   EXPECT_EQ(ReadFile(), before);
 
-  // Dismissed, then saved once the folder can be written again.
+  // Dismissed, then saved once the file can be written again.
   gtk_dialog_response(GTK_DIALOG(d_->error_message), GTK_RESPONSE_OK);
   Pump();
   EXPECT_EQ(d_->error_message, nullptr);
-  ASSERT_EQ(::rmdir(blocker.c_str()), 0);
   Click(d_->ok);
   EXPECT_TRUE(d_->closed);
   Settings read;

@@ -13,6 +13,7 @@
 #include "script/text_box.h"
 #include "shell/game.h"
 #include "shell/program.h"
+#include "support/file_size_limit.h"
 #include "world/stage.h"
 
 namespace {
@@ -80,9 +81,12 @@ TEST_F(SavePointTest, ItSavesAndSaysSo) {
 }
 
 TEST_F(SavePointTest, AFailedSaveIsToldAndTheOldSaveStands) {
-  // The folder cannot take the new profile: its temporary file is blocked.
-  ASSERT_EQ(::mkdir(home_.File("Prof1.dat.tmp").c_str(), 0755), 0);
-  const std::set<std::string> lines = UseTheSavePoint();
+  std::set<std::string> lines;
+  {
+    // A full disk: the new profile does not fit.
+    FileSizeLimit limit(1000);
+    lines = UseTheSavePoint();
+  }
   EXPECT_TRUE(Said(lines, "Your journey was NOT saved."));
   EXPECT_FALSE(Said(lines, "Your journey is saved."));
   EXPECT_EQ(home_.Read("Prof1.dat"), first_);

@@ -2,7 +2,7 @@
 # The real marrowen under Xvfb: the window for display modes 1 and 2 (its view below a menu
 # strip with "Quit" only, and "Mute" with the marker file) reaches the title
 # screen (the confirm key skips the opening), a second copy ends at once with 0, and closing
-# the window ends the program with 1 and writes window.rect.
+# the window ends the program with 0 and writes window.rect. Without a display it ends with 1.
 #   window_e2e.sh BUILD_DIR PROBE
 set -u
 build=$1
@@ -53,7 +53,7 @@ run_mode() {
   [ $tries -le 1 ] || echo "mode $mode: closed after $tries requests"
   wait $pid
   rc=$?
-  [ $rc -eq 1 ] || fail "mode $mode: closing ended with $rc, not 1"
+  [ $rc -eq 0 ] || fail "mode $mode: closing ended with $rc, not 0"
   [ "$(wc -c < "$work/window.rect")" -eq 20 ] || fail "mode $mode: window.rect not written"
 }
 
@@ -86,4 +86,11 @@ while kill -0 $pid 2>/dev/null && [ $tries -lt 20 ]; do
   sleep 0.5
 done
 wait $pid
+rc=$?
+[ $rc -eq 0 ] || fail "real data: closing ended with $rc, not 0"
+
+# No display to open a window on: a failure, told by the exit status.
+DISPLAY= timeout 20 "$work/marrowen" 2>/dev/null
+rc=$?
+[ $rc -eq 1 ] || fail "without a display the game ended with $rc, not 1"
 echo "PASS"

@@ -6,7 +6,16 @@
 //   x11_probe ink NAME TOP BOTTOM          prints the rightmost column with dark pixels in rows
 //                                          TOP..BOTTOM (the menu strip's text), or -1
 //   x11_probe close NAME                   sends the close request
-//   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
+//   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's (or root's) pixel (X, Y) has that
+//                                          colour
+//   x11_probe picture NAME TOP X Y W H MS PNG...
+//                                          0 once the window (NAME "root": the whole screen) shows,
+//                                          below its first TOP rows (a menu strip), one of the
+//                                          frames PNG enlarged to the rectangle X,Y,W,H (nearest
+//                                          pixel, sampled at pixel centres) with black all around
+//                                          it; prints which one matched
+//   x11_probe shot NAME FILE.png           writes what the window (or "root") shows
+//   x11_probe wm MS                        0 once a window manager runs on the display
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
 //   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
 //   x11_probe drop NAME FILE               drags FILE onto the window's middle and drops it, as
@@ -30,6 +39,7 @@
 #include "input/settings.h"
 #include "support/game_data.h"
 #include "support/test_home.h"
+#include "toolkit/png_io.h"
 
 namespace {
 
@@ -166,6 +176,56 @@ int Drop(Display* d, Window w, const char* file) {
   return 1;
 }
 
+// Where the enlarged frame's pixel under the centre of output pixel i comes from.
+int SourceIndex(int i, int src, int dst) {
+  return static_cast<int>((2 * static_cast<int64_t>(i) + 1) * src /
+                          (2 * static_cast<int64_t>(dst)));
+}
+
+// Empty when the image shows the frame enlarged to the rectangle with black around it, else
+// what differs first.
+std::string Mismatch(XImage* img, int iw, int ih, int top, const Image& frame, int rx, int ry,
+                     int rw, int rh) {
+  char buf[160];
+  for (int y = top; y < ih; ++y) {
+    for (int x = 0; x < iw; ++x) {
+      const bool inside = x >= rx && x < rx + rw && y >= ry && y < ry + rh;
+      uint32_t want = 0;
+      if (inside) {
+        want =
+            frame.pixels[static_cast<size_t>(SourceIndex(y - ry, frame.height, rh)) * frame.width +
+                         SourceIndex(x - rx, frame.width, rw)];
+      }
+      const uint32_t seen = Pixel(img, x, y);
+      if (seen != want) {
+        std::snprintf(buf, sizeof buf, "(%d, %d) is %06x, not %06x (%s the picture)", x, y, seen,
+                      want, inside ? "inside" : "outside");
+        return buf;
+      }
+    }
+  }
+  return "";
+}
+
+Window Target(Display* d, const char* name, int ms) {
+  if (std::strcmp(name, "root") == 0) return DefaultRootWindow(d);
+  return WaitFor(d, name, ms);
+}
+
+bool WindowManagerRuns(Display* d) {
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", True);
+  if (check == None) return false;
+  Atom type;
+  int format;
+  unsigned long n = 0, rest = 0;
+  unsigned char* data = nullptr;
+  bool found = XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, XA_WINDOW, &type,
+                                  &format, &n, &rest, &data) == Success &&
+               n == 1;
+  if (data) XFree(data);
+  return found;
+}
+
 // Windows come and go while the tree is walked; an error about one that vanished is not ours.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
@@ -192,6 +252,68 @@ int main(int argc, char** argv) {
   XSetErrorHandler(IgnoreErrors);
   std::string cmd = argv[1];
   const char* name = argv[2];
+  if (cmd == "wm") {
+    for (int t = 0; t <= std::atoi(argv[2]); t += 50) {
+      if (WindowManagerRuns(d)) return 0;
+      usleep(50000);
+    }
+    return 1;
+  }
+  if (cmd == "picture" && argc >= 10) {
+    std::vector<Image> frames;
+    for (int i = 9; i < argc; ++i) {
+      Image f;
+      std::string error;
+      if (!ReadPng(argv[i], &f, &error)) {
+        std::fprintf(stderr, "x11_probe: %s: %s\n", argv[i], error.c_str());
+        return 2;
+      }
+      frames.push_back(f);
+    }
+    const int top = std::atoi(argv[3]), rx = std::atoi(argv[4]), ry = std::atoi(argv[5]);
+    const int rw = std::atoi(argv[6]), rh = std::atoi(argv[7]), ms = std::atoi(argv[8]);
+    std::string last;
+    for (int t = 0; t <= ms; t += 100) {
+      Window w = Target(d, name, 5000);
+      XWindowAttributes a;
+      if (w && XGetWindowAttributes(d, w, &a)) {
+        XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+        if (img) {
+          for (size_t i = 0; i < frames.size(); ++i) {
+            std::string why = Mismatch(img, a.width, a.height, top, frames[i], rx, ry, rw, rh);
+            if (why.empty()) {
+              XDestroyImage(img);
+              std::printf("%s\n", argv[9 + i]);
+              return 0;
+            }
+            if (i == 0) last = why;
+          }
+          XDestroyImage(img);
+        }
+      }
+      usleep(100000);
+    }
+    std::fprintf(stderr, "x11_probe: no frame matches; with the first, %s\n", last.c_str());
+    return 1;
+  }
+  if (cmd == "shot" && argc >= 4) {
+    Window w = Target(d, name, 5000);
+    XWindowAttributes a;
+    if (!w || !XGetWindowAttributes(d, w, &a)) return 1;
+    XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!img) return 1;
+    std::vector<uint32_t> px(static_cast<size_t>(a.width) * a.height);
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x) px[static_cast<size_t>(y) * a.width + x] = Pixel(img, x, y);
+    }
+    XDestroyImage(img);
+    std::string error;
+    if (!WritePng(argv[3], px.data(), a.width, a.height, a.width, &error)) {
+      std::fprintf(stderr, "x11_probe: %s\n", error.c_str());
+      return 1;
+    }
+    return 0;
+  }
   if (cmd == "wait" && argc >= 4) {
     Window w = WaitFor(d, name, std::atoi(argv[3]));
     if (!w) return 1;
@@ -200,7 +322,7 @@ int main(int argc, char** argv) {
     std::printf("%d %d\n", a.width, a.height);
     return 0;
   }
-  Window w = WaitFor(d, name, 5000);
+  Window w = Target(d, name, 5000);
   if (!w) return 1;
   if (cmd == "where") {
     int x = 0, y = 0;

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "input/settings.h"
+#include "support/file_size_limit.h"
 #include "support/test_home.h"
 
 namespace {
@@ -135,19 +137,23 @@ TEST(Settings, WrittenRecordReadsBackWithMagicAndCleanHeader) {
   Settings read;
   ASSERT_TRUE(ReadSettings(home.path().c_str(), &read));
   EXPECT_EQ(Bytes(read), Bytes(SampleRecord()));
-  EXPECT_FALSE(home.Exists("Config.dat.tmp"));
+  EXPECT_EQ(home.List(), (std::vector<std::string>{"Config.dat", "data"}))
+      << "no temporary file is left";
 }
 
 TEST(Settings, FailedWriteLeavesTheOldFile) {
   TestHome home;
   std::vector<unsigned char> old = Bytes(SampleRecord());
   home.Write("Config.dat", old);
-  // The temporary file can't be made where a folder of its name stands.
-  ASSERT_EQ(::mkdir(home.File("Config.dat.tmp").c_str(), 0755), 0);
   Settings other = {};
   other.display_mode = 4;
-  EXPECT_FALSE(WriteSettings(home.path().c_str(), other));
+  {
+    FileSizeLimit limit(16);  // the new record cannot be written whole
+    EXPECT_FALSE(WriteSettings(home.path().c_str(), other));
+  }
   EXPECT_EQ(home.Read("Config.dat"), old);
+  EXPECT_EQ(home.List(), (std::vector<std::string>{"Config.dat", "data"}))
+      << "the temporary file is gone";
 }
 
 TEST(Settings, EffectiveDisplayMode) {

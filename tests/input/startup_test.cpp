@@ -6,6 +6,7 @@
 #include <map>
 #include <vector>
 
+#include "common/exit_status.h"
 #include "input/gamepad.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
@@ -33,11 +34,11 @@ Settings Windowed(int32_t use_gamepad) {
 }
 
 // Runs the program until frame `frames` and records KeyHeld at every presented frame.
-std::map<int, KeyBits> RunFrames(int frames) {
+std::map<int, KeyBits> RunFrames(int frames, int status = ExitNormal) {
   std::map<int, KeyBits> held;
   HeadlessOnPresent([&held](int frame) { held[frame] = KeyHeld; });
   HeadlessScheduleMessage(frames, {PlatMsgClose, 0, 0});
-  EXPECT_EQ(RunProgram(), 1);
+  EXPECT_EQ(RunProgram(), status);
   HeadlessOnPresent(nullptr);
   return held;
 }
@@ -72,7 +73,7 @@ TEST(Startup, DisplayModeComesFromTheSettings) {
 
 TEST(Startup, MissingSettingsGiveTheDefaults) {
   TestHome home;
-  RunFrames(1);
+  RunFrames(1, ExitFailure);  // the folder holds no game data either
   EXPECT_TRUE(HeadlessWindowConfig().fullscreen);
   EXPECT_EQ(GameSettings.use_gamepad, 1);
   EXPECT_EQ(GameSettings.font_name[0], '\0');

@@ -10,29 +10,10 @@
 #include "platform/files.h"
 #include "player/player.h"
 #include "save/profile.h"
+#include "support/file_size_limit.h"
 #include "support/test_home.h"
 
 namespace {
-
-// While alive, files cannot grow beyond `bytes`: writes past it fail as on a full disk.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    old_signal_ = std::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_signal_);
-  }
-
- private:
-  rlimit old_;
-  void (*old_signal_)(int);
-};
 
 std::vector<std::string> FilesIn(const std::string& folder) {
   std::vector<std::string> names;
@@ -74,12 +55,6 @@ TEST(WriteFileAtomically, AFailureLeavesTheOldFileWhole) {
   EXPECT_EQ(home.Read("Prof1.dat"), kOld);
   EXPECT_EQ(FilesIn(home.path()), (std::vector<std::string>{"Prof1.dat", "data"}));
   {
-    SCOPED_TRACE("the temporary file cannot be made");
-    ASSERT_EQ(::mkdir(home.File("Prof1.dat.tmp").c_str(), 0755), 0);
-    EXPECT_FALSE(WriteFileAtomically(target.c_str(), kNew.data(), kNew.size()));
-    EXPECT_EQ(home.Read("Prof1.dat"), kOld);
-  }
-  {
     SCOPED_TRACE("the folder does not exist");
     EXPECT_FALSE(
         WriteFileAtomically(home.File("gone/Prof1.dat").c_str(), kNew.data(), kNew.size()));
@@ -99,7 +74,8 @@ TEST(WriteFileAtomically, AFailedSaveKeepsTheLastProfile) {
     EXPECT_FALSE(SaveProfile());
   }
   EXPECT_EQ(home.Read("Prof1.dat"), good);
-  EXPECT_FALSE(home.Exists("Prof1.dat.tmp"));
+  EXPECT_EQ(FilesIn(home.path()), (std::vector<std::string>{"Prof1.dat", "data"}))
+      << "no temporary file is left";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "screens/stage_select_list.h"
 #include "script/flags.h"
 #include "script/script.h"
+#include "support/file_size_limit.h"
 #include "world/map.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -268,14 +269,17 @@ TEST_F(SaveCommandsTest, SavingTellsTheEventWhetherTheFileWasWritten) {
         EXPECT_FALSE(GetSkipFlag(kSaveFailedSkipFlag));
       });
   const auto good = home_.Read("Prof1.dat");
-  ASSERT_EQ(::mkdir(home_.File("Prof1.dat.tmp").c_str(), 0755), 0);
   HeadlessReset(home_.path());
-  RunEvent(
-      300, [] { GamePlayer.life = 1; },
-      [&] {
-        EXPECT_TRUE(GetSkipFlag(kSaveFailedSkipFlag));
-        EXPECT_EQ(home_.Read("Prof1.dat"), good) << "the last good save stands";
-      });
+  {
+    // A full disk: the new profile does not fit.
+    FileSizeLimit limit(1000);
+    RunEvent(
+        300, [] { GamePlayer.life = 1; },
+        [&] {
+          EXPECT_TRUE(GetSkipFlag(kSaveFailedSkipFlag));
+          EXPECT_EQ(home_.Read("Prof1.dat"), good) << "the last good save stands";
+        });
+  }
 }
 
 TEST_F(SaveCommandsTest, LoadingWithoutAProfileStartsANewGame) {

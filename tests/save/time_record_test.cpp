@@ -7,6 +7,7 @@
 #include "player/player.h"
 #include "player/status_display.h"
 #include "save/time_record.h"
+#include "support/file_size_limit.h"
 #include "support/test_home.h"
 
 namespace {
@@ -118,8 +119,11 @@ TEST_F(TimeRecordTest, AMissingOrShortFileIsNoRecordAndLeavesTheTimer) {
 TEST_F(TimeRecordTest, AFailedSaveKeepsTheOldRecord) {
   ASSERT_TRUE(SaveTime(5000));
   const auto before = home_.Read(kTimeRecordName);
-  ASSERT_EQ(::mkdir(home_.File("290.rec.tmp").c_str(), 0755), 0);
-  EXPECT_FALSE(SaveTime(4000));
+  {
+    // A full disk: not even the 20 bytes of the record fit.
+    FileSizeLimit limit(10);
+    EXPECT_FALSE(SaveTime(4000));
+  }
   EXPECT_EQ(home_.Read(kTimeRecordName), before);
 }
 

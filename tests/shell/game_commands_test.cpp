@@ -1,6 +1,7 @@
 // Script commands that act on the game, run by the real program on small stages: fades, songs,
 // stage transfers and their failure, the player's position, tiles.
 #include "audio/music.h"
+#include "common/exit_status.h"
 #include "common/game_state.h"
 #include "graphics/fade.h"
 #include "npc/npc.h"
@@ -94,7 +95,7 @@ TEST_F(GameCommandsTest, TransferFadesOutChangesStageAndFadesIn) {
 TEST_F(GameCommandsTest, TransferToAStageWithMissingFilesEndsTheGame) {
   StartWith("#0200\r\n<FAI0000<TRA0015:0100:0005:0003\r\n");
   Record();
-  EXPECT_EQ(RunUntilClosedAt(300), 1);
+  EXPECT_EQ(RunUntilClosedAt(300), ExitFailure) << "the game ended on a failure";
   ASSERT_FALSE(HeadlessDialogs().empty());
   EXPECT_EQ(HeadlessDialogs().back().text, "ステージの読み込みに失敗");
   EXPECT_EQ(HeadlessDialogs().back().caption, "エラー");

@@ -1,4 +1,5 @@
 // The game modes on the headless backend: opening, title, action and the escape screen.
+#include "common/exit_status.h"
 #include "common/game_state.h"
 #include "graphics/surface.h"
 #include "shell/frame_passes.h"
@@ -113,7 +114,7 @@ TEST_F(ModesTest, EscapeScreenContinuesRestartsOrQuits) {
     HeadlessHoldKey(60, 61, kEscape);  // on the title: open the escape screen
     HeadlessHoldKey(70, 70, c.key);
     const int status = RunUntilClosedAt(200);
-    EXPECT_EQ(status, 1);
+    EXPECT_EQ(status, ExitNormal) << "every way out of the escape screen is a normal end";
     EXPECT_EQ(pixels_[65], SheetColour(SurfTextBox)) << "the escape screen is up";
     if (c.ends) {
       EXPECT_EQ(HeadlessFrame(), 71) << "a second Escape, seen by the next frame, ends it";

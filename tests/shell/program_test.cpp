@@ -3,15 +3,16 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "common/exit_status.h"
 #include "input/keys.h"
 #include "platform/window.h"
 #include "shell/shell_fixture.h"
 
 namespace {
 
-TEST_F(ShellTest, ClosingTheWindowEndsWithOneAndSavesThePlacement) {
+TEST_F(ShellTest, ClosingTheWindowEndsNormallyAndSavesThePlacement) {
   UseDisplayMode(DisplayModeWindow320);
-  EXPECT_EQ(RunUntilClosedAt(5), 1);
+  EXPECT_EQ(RunUntilClosedAt(5), ExitNormal);
   EXPECT_EQ(HeadlessFrame(), 5) << "the loading frame and four more";
   PlatWindowConfig c = HeadlessWindowConfig();
   EXPECT_EQ(c.client_width, 320);
@@ -48,7 +49,7 @@ TEST_F(ShellTest, DisplayModes) {
     s.display_mode = c.mode;
     ASSERT_TRUE(WriteSettings(home.path().c_str(), s));
     HeadlessScheduleMessage(1, {PlatMsgClose, 0, 0});
-    EXPECT_EQ(RunProgram(), 1) << "mode " << c.mode;
+    EXPECT_EQ(RunProgram(), ExitNormal) << "mode " << c.mode;
     EXPECT_EQ(HeadlessFrameWidth(), c.width) << "mode " << c.mode;
     EXPECT_EQ(HeadlessWindowConfig().fullscreen, c.fullscreen) << "mode " << c.mode;
     EXPECT_EQ(HeadlessCursorHidden(), c.fullscreen) << "mode " << c.mode;
@@ -58,7 +59,7 @@ TEST_F(ShellTest, DisplayModes) {
 }
 
 TEST_F(ShellTest, WithoutSettingsTheDefaultsApply) {
-  EXPECT_EQ(RunUntilClosedAt(1), 1);
+  EXPECT_EQ(RunUntilClosedAt(1), ExitNormal);
   EXPECT_TRUE(HeadlessWindowConfig().fullscreen) << "the default display mode is 0";
   EXPECT_FALSE(home_.Exists("Config.dat")) << "nothing is written back";
 }
@@ -106,7 +107,7 @@ TEST_F(ShellTest, QuitCommandAsksFirst) {
   UseDisplayMode(DisplayModeWindow320);
   HeadlessSetYesNoAnswer(false);
   HeadlessScheduleMessage(2, {PlatMsgCommand, CommandQuit, 0});
-  EXPECT_EQ(RunUntilClosedAt(6), 1);
+  EXPECT_EQ(RunUntilClosedAt(6), ExitNormal);
   EXPECT_EQ(HeadlessFrame(), 6) << "No keeps the game running";
   ASSERT_EQ(HeadlessDialogs().size(), 1u);
   EXPECT_EQ(HeadlessDialogs()[0].kind, "yesno");
@@ -115,7 +116,7 @@ TEST_F(ShellTest, QuitCommandAsksFirst) {
   HeadlessReset(home_.path());
   HeadlessSetYesNoAnswer(true);
   HeadlessScheduleMessage(2, {PlatMsgCommand, CommandQuit, 0});
-  EXPECT_EQ(RunUntilClosedAt(50), 1);
+  EXPECT_EQ(RunUntilClosedAt(50), ExitNormal);
   EXPECT_EQ(HeadlessFrame(), 2) << "Yes closes the window";
 }
 
@@ -146,13 +147,13 @@ TEST_F(ShellTest, InactiveAndMinimisedFreezeTheGame) {
     HeadlessScheduleMessage(3, c.lose);
     // The close is scheduled later, but it is the next thing to happen: the frame counter
     // and the clock stand still while the window is inactive.
-    EXPECT_EQ(RunUntilClosedAt(100), 1);
+    EXPECT_EQ(RunUntilClosedAt(100), ExitNormal);
     EXPECT_EQ(HeadlessFrame(), 3) << c.lose.a << "," << c.lose.b;
   }
   HeadlessReset(home_.path());
   HeadlessScheduleMessage(3, {PlatMsgActivate, PlatInactive, 0});
   HeadlessScheduleMessage(50, {PlatMsgActivate, PlatActive, 0});
-  EXPECT_EQ(RunUntilClosedAt(100), 1);
+  EXPECT_EQ(RunUntilClosedAt(100), ExitNormal);
   EXPECT_EQ(HeadlessFrame(), 100) << "regaining the focus resumes";
 }
 

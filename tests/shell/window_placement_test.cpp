@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/headless/headless.h"
 #include "platform/window.h"
 #include "shell/window_placement.h"
+#include "support/file_size_limit.h"
 #include "support/test_home.h"
 
 namespace {
@@ -107,10 +110,13 @@ TEST_F(PlacementTest, SaveWritesTheRectangleAndShowState) {
 TEST_F(PlacementTest, AFailedSaveLeavesTheOldFile) {
   WriteRect(1, 2, 3, 4, 1);
   auto before = home_.Read("window.rect");
-  // The temporary file cannot be made: a folder stands in its way.
-  ASSERT_EQ(::mkdir(home_.File("window.rect.tmp").c_str(), 0755), 0);
-  EXPECT_FALSE(SaveWindowPlacement("window.rect"));
+  {
+    FileSizeLimit limit(4);  // the new placement cannot be written whole
+    EXPECT_FALSE(SaveWindowPlacement("window.rect"));
+  }
   EXPECT_EQ(home_.Read("window.rect"), before);
+  EXPECT_EQ(home_.List(), (std::vector<std::string>{"data", "window.rect"}))
+      << "no temporary file is left";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -47,4 +48,14 @@ std::vector<unsigned char> TestHome::Read(const std::string& name) const {
 bool TestHome::Exists(const std::string& name) const {
   struct stat st;
   return ::stat((path_ + "/" + name).c_str(), &st) == 0;
+}
+
+std::vector<std::string> TestHome::List(const std::string& folder) const {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator(path_ + "/" + folder, ec)) {
+    names.push_back(e.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

@@ -16,6 +16,8 @@ class TestHome {
   void Write(const std::string& name, const std::string& text) const;
   std::vector<unsigned char> Read(const std::string& name) const;
   bool Exists(const std::string& name) const;
+  // The names in the folder (or a subfolder of it), sorted.
+  std::vector<std::string> List(const std::string& folder = "") const;
 
  private:
   struct Existing {};

@@ -1,10 +1,11 @@
 #!/bin/sh
 # Runs a command on a private Xvfb display. The server picks a free display number itself
-# (-displayfd), so runs started at the same time never collide. The exit status is the
+# (-displayfd), so runs started at the same time never collide; MW_XVFB_SCREEN sets its
+# screen (default 1280x800x24). The exit status is the
 # command's.
 set -u
 dir=$(mktemp -d /tmp/mwxvfb.XXXXXX)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${MW_XVFB_SCREEN:-1280x800x24}" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
 server=$!
 cleanup() {
   kill "$server" 2>/dev/null

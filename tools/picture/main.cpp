@@ -1,6 +1,8 @@
 // mwpicture: compiles a picture or a sheet manifest to a 24-bit BMP, or a preview PNG.
 //   mwpicture INPUT OUTPUT.bmp [--trailer TEXT]
-//   mwpicture INPUT OUTPUT.png [--zoom N]     a preview, every pixel N x N (default 1)
+//   mwpicture INPUT OUTPUT.png [--zoom N] [--icon]
+//                                             a preview, every pixel N x N (default 1); with
+//                                             --icon black is transparent (the program icons)
 //   mwpicture --header LAYOUT.txt... OUTPUT.h the layouts' header for the game code (the
 //                                             sheets of every layout given, in order)
 #include <cstdio>
@@ -67,15 +69,18 @@ int main(int argc, char** argv) {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: mwpicture INPUT(.sheet|.png|.txt) OUTPUT.bmp [--trailer TEXT]\n"
-                 "       mwpicture INPUT OUTPUT.png [--zoom N]\n"
+                 "       mwpicture INPUT OUTPUT.png [--zoom N] [--icon]\n"
                  "       mwpicture --header LAYOUT.txt... OUTPUT.h\n");
     return 2;
   }
   std::string input = argv[1], output = argv[2], trailer;
   int zoom = 1;
+  bool icon = false;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--trailer") == 0 && i + 1 < argc) {
       trailer = argv[++i];
+    } else if (std::strcmp(argv[i], "--icon") == 0) {
+      icon = true;
     } else if (std::strcmp(argv[i], "--zoom") == 0 && i + 1 < argc) {
       zoom = std::atoi(argv[++i]);
       if (zoom < 1 || zoom > 16) {
@@ -111,8 +116,8 @@ int main(int argc, char** argv) {
         big[static_cast<size_t>(y) * img.width * zoom + x] =
             img.pixels[static_cast<size_t>(y / zoom) * img.width + x / zoom];
     }
-    if (!WritePng(output, big.data(), img.width * zoom, img.height * zoom, img.width * zoom,
-                  &error)) {
+    const auto write = icon ? WritePngKeyed : WritePng;
+    if (!write(output, big.data(), img.width * zoom, img.height * zoom, img.width * zoom, &error)) {
       std::fprintf(stderr, "%s: %s\n", output.c_str(), error.c_str());
       return 1;
     }

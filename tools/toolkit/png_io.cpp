@@ -57,3 +57,28 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
   }
   return true;
 }
+
+bool WritePngKeyed(const std::string& path, const uint32_t* pixels, int width, int height,
+                   int pitch, std::string* error) {
+  std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = pixels[static_cast<size_t>(y) * pitch + x] & 0xFFFFFF;
+      uint8_t* o = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+      o[0] = (p >> 16) & 0xFF;
+      o[1] = (p >> 8) & 0xFF;
+      o[2] = p & 0xFF;
+      o[3] = p == 0 ? 0 : 0xFF;
+    }
+  }
+  png_image img = {};
+  img.version = PNG_IMAGE_VERSION;
+  img.width = width;
+  img.height = height;
+  img.format = PNG_FORMAT_RGBA;
+  if (!png_image_write_to_file(&img, path.c_str(), 0, rgba.data(), 0, nullptr)) {
+    if (error) *error = img.message;
+    return false;
+  }
+  return true;
+}

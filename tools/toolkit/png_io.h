@@ -11,3 +11,6 @@
 bool ReadPng(const std::string& path, Image* out, std::string* error);
 bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height, int pitch,
               std::string* error);
+// With an alpha channel in which black (the game's colour key) is transparent: icons.
+bool WritePngKeyed(const std::string& path, const uint32_t* pixels, int width, int height,
+                   int pitch, std::string* error);

@@ -102,7 +102,7 @@ void DrawQuestion(const char* text, PlatFont* font) {
 
 bool RunQuestionOverlay(const char* text) {
   sdl::Backend& b = sdl::B();
-  if (b.renderer == nullptr) return false;
+  if (b.window == nullptr || b.view_width == 0) return false;
   int s = b.view_width >= 640 ? 2 : 1;
   PlatFont* font = PlatCreateFont("", 12 * s, 6 * s);
   int result = -1;
@@ -110,8 +110,10 @@ bool RunQuestionOverlay(const char* text) {
     DrawQuestion(text, font);
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) continue;
-    if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      sdl::OnOutputChanged();
+    } else if (e.type == SDL_QUIT ||
+               (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       result = 0;
       PlatPostMessage({PlatMsgClose, 0, 0});
     } else if (e.type == SDL_KEYDOWN) {
@@ -119,8 +121,8 @@ bool RunQuestionOverlay(const char* text) {
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER || k == SDLK_y) result = 1;
       if (k == SDLK_ESCAPE || k == SDLK_n) result = 0;
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-      int x = e.button.x / s;
-      int y = (e.button.y - b.strip_height) / s;
+      int x = 0, y = 0;
+      sdl::WindowToLogical(e.button.x, e.button.y, &x, &y);
       if (Inside(x, y, kYesLeft, kAskButtonTop, kYesRight, kAskButtonBottom)) result = 1;
       if (Inside(x, y, kNoLeft, kAskButtonTop, kNoRight, kAskButtonBottom)) result = 0;
     }
@@ -154,7 +156,7 @@ bool PlatRunYesNoDialog(const char* text) {
 
 bool PlatRunMuteDialog(int track_mute[8]) {
   sdl::Backend& b = sdl::B();
-  if (b.renderer == nullptr) return false;
+  if (b.window == nullptr || b.view_width == 0) return false;
   int flags[8];
   for (int i = 0; i < 8; ++i) flags[i] = track_mute[i] ? 1 : 0;
   int s = b.view_width >= 640 ? 2 : 1;
@@ -164,8 +166,10 @@ bool PlatRunMuteDialog(int track_mute[8]) {
     DrawOverlay(flags, font);
     SDL_Event e;
     if (!SDL_WaitEvent(&e)) continue;
-    if (e.type == SDL_QUIT ||
-        (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+      sdl::OnOutputChanged();
+    } else if (e.type == SDL_QUIT ||
+               (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE)) {
       result = 0;
       PlatPostMessage({PlatMsgClose, 0, 0});
     } else if (e.type == SDL_KEYDOWN) {
@@ -174,8 +178,8 @@ bool PlatRunMuteDialog(int track_mute[8]) {
       if (k == SDLK_RETURN || k == SDLK_KP_ENTER) result = 1;
       if (k == SDLK_ESCAPE) result = 0;
     } else if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT) {
-      int x = e.button.x / s;
-      int y = (e.button.y - b.strip_height) / s;
+      int x = 0, y = 0;
+      sdl::WindowToLogical(e.button.x, e.button.y, &x, &y);
       for (int i = 0; i < 8; ++i) {
         int l = kBoxLeft + i * kBoxStep;
         if (Inside(x, y, l - 2, kBoxTop - 2, l + kBoxSize + 2, kBoxTop + kBoxSize + 14)) {

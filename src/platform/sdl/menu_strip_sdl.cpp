@@ -42,31 +42,27 @@ namespace sdl {
 
 void DrawMenuStrip() {
   Backend& b = B();
-  if (b.renderer == nullptr || b.strip_height == 0) return;
-  if (b.strip_texture == nullptr) {
-    b.strip_texture = SDL_CreateTexture(b.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                        SDL_TEXTUREACCESS_STREAMING, b.view_width, b.strip_height);
-    if (b.strip_texture == nullptr) return;
-  }
+  if (b.strip_height == 0) return;
+  const int width = b.output_width > 0 ? b.output_width : b.view_width;
+  if (width <= 0) return;
   if (g_font == nullptr) g_font = PlatCreateFont("", kCellHeight, kCellWidth);
   Layout();
-  std::vector<uint32_t> px(static_cast<size_t>(b.view_width) * b.strip_height, kStripColour);
-  for (int x = 0; x < b.view_width; ++x) px[(b.strip_height - 1) * b.view_width + x] = kEdgeColour;
-  PlatPixels target = {px.data(), b.view_width, b.strip_height, b.view_width};
+  b.strip_width = width;
+  std::vector<uint32_t>& px = b.strip_pixels;
+  px.assign(static_cast<size_t>(width) * b.strip_height, kStripColour);
+  for (int x = 0; x < width; ++x) px[(b.strip_height - 1) * width + x] = kEdgeColour;
+  PlatPixels target = {px.data(), width, b.strip_height, width};
   for (size_t i = 0; i < g_items.size(); ++i) {
     const Item& it = g_items[i];
     if (static_cast<int>(i) == g_hover) {
       for (int y = 1; y < b.strip_height - 2; ++y) {
-        for (int x = it.left; x < it.right && x < b.view_width; ++x) {
-          px[y * b.view_width + x] = kHoverColour;
-        }
+        for (int x = it.left; x < it.right && x < width; ++x) px[y * width + x] = kHoverColour;
       }
     }
     PlatDrawText(g_font, it.caption.c_str(), target, it.left + kPadding,
                  (b.strip_height - kCellHeight) / 2, kTextColour);
   }
-  SDL_UpdateTexture(b.strip_texture, nullptr, px.data(), b.view_width * 4);
-  RepaintWindow();
+  b.strip_dirty = true;
 }
 
 int MenuCommandAt(int x, int y) {
@@ -87,6 +83,7 @@ void UpdateMenuHover(int x, int y) {
   if (hover != g_hover) {
     g_hover = hover;
     DrawMenuStrip();
+    RepaintWindow();
   }
 }
 
@@ -107,7 +104,10 @@ void PlatRemoveMenuItem(int command) {
   Layout();
 }
 
-void PlatRedrawMenu() { sdl::DrawMenuStrip(); }
+void PlatRedrawMenu() {
+  sdl::DrawMenuStrip();
+  sdl::RepaintWindow();
+}
 
 int PlatMenuItemCount() { return static_cast<int>(g_items.size()); }
 
