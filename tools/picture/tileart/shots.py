@@ -67,6 +67,9 @@ def shoot(mod, rows):
         target = os.path.join(npc, 'Npc%s.bmp' % sheet)
         if not any(f.lower() == ('npc%s.bmp' % sheet).lower() for f in os.listdir(npc)):
             shutil.copy(os.path.join(npc, 'NpcFolk.bmp'), target)
+    if not any(f.lower() == (row['bk'] + '.bmp').lower() for f in os.listdir(data)):
+        print('%s: no background %s yet, bk0 stands in' % (m.NAME, row['bk']))
+        shutil.copy(os.path.join(data, 'bk0.bmp'), os.path.join(data, row['bk'] + '.bmp'))
     keys = os.path.join(tmp, 'keys.txt')
     walk = getattr(m, 'WALK', 60)
     with open(keys, 'w') as f:
