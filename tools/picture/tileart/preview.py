@@ -29,11 +29,21 @@ SHARED_MAP = """
 """
 
 
-def parse(text):
+def parse(text, min_w=22, min_h=15):
+    """A map written as rows of tile numbers; a map smaller than the screen is grown to fill
+    it, its top row repeated above."""
     rows = []
     for line in text.strip('\n').split('\n'):
         rows.append([0 if c == '.' else int(c) for c in line.split()])
+    w = max(min_w, max(len(r) for r in rows))
+    rows = [r + [r[-1]] * (w - len(r)) for r in rows]
+    while len(rows) < min_h:
+        rows = [rows[0][:]] + rows
     return rows
+
+
+def top_rows_added(text, min_h=15):
+    return max(0, min_h - len(text.strip('\n').split('\n')))
 
 
 def render(ts, rows, background=None, camera=(0, 0)):

@@ -45,7 +45,9 @@ def shoot(mod, rows):
     m = importlib.import_module('regions.' + mod)
     stage = m.SHOT_STAGE
     row = rows[stage]
+    import preview
     px, py = m.PLAYER
+    py += preview.top_rows_added(m.SCENE)
     tmp = tempfile.mkdtemp(prefix='tileset_shots.')
     data = os.path.join(tmp, 'data')
     shutil.copytree(DATA, data)

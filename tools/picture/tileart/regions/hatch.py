@@ -188,9 +188,9 @@ def crown_banner():
                     [BRASS[1], BRASS[3]], P.crown_emblem(BRASS[3], BRASS[1]))
 
 
-def plaque(digits):
+def plaque(digits, back=None):
     """A brass cell plaque with its number, on the back wall."""
-    t = tex_pic(HatchStyle().back)
+    t = tex_pic(back or HatchStyle().back)
     t.rect(2, 4, 13, 11, BRASS[2]); t.hline(2, 13, 4, BRASS[4]); t.vline(2, 4, 11, BRASS[3])
     t.hline(2, 13, 11, BRASS[0]); t.vline(13, 4, 11, BRASS[1])
     t.rect(3, 5, 12, 10, BRASS[1])
