@@ -306,6 +306,11 @@
    <property name="attribute" type="int" value="0"/>
   </properties>
  </tile>
+ <tile id="62">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
  <tile id="80">
   <properties>
    <property name="attribute" type="int" value="65"/>

@@ -288,12 +288,12 @@
  </tile>
  <tile id="58">
   <properties>
-   <property name="attribute" type="int" value="65"/>
+   <property name="attribute" type="int" value="1"/>
   </properties>
  </tile>
  <tile id="59">
   <properties>
-   <property name="attribute" type="int" value="65"/>
+   <property name="attribute" type="int" value="1"/>
   </properties>
  </tile>
  <tile id="60">

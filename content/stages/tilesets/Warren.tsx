@@ -253,7 +253,7 @@
  </tile>
  <tile id="51">
   <properties>
-   <property name="attribute" type="int" value="65"/>
+   <property name="attribute" type="int" value="0"/>
   </properties>
  </tile>
  <tile id="52">
@@ -307,6 +307,11 @@
   </properties>
  </tile>
  <tile id="62">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="63">
   <properties>
    <property name="attribute" type="int" value="65"/>
   </properties>

@@ -181,14 +181,24 @@ def mooring_post():
 
 
 def bridge():
-    """A plank bridge with rails (solid deck)."""
+    """A plank bridge's deck at the top of the tile, its trusses below (solid)."""
     t = Pic()
-    t.hline(0, 15, 0, WOOD[4]); t.hline(0, 15, 5, WOOD[1])
-    t.vline(1, 0, 9, WOOD[2]); t.vline(9, 0, 9, WOOD[2])
-    t.rect(0, 10, 15, 13, WOOD[2]); t.hline(0, 15, 10, WOOD[4]); t.hline(0, 15, 13, WOOD[0])
+    t.rect(0, 0, 15, 3, WOOD[2]); t.hline(0, 15, 0, WOOD[4]); t.hline(0, 15, 3, WOOD[0])
     for x in range(0, 16, 4):
-        t.vline(x, 11, 12, WOOD[1])
-    t.line(2, 14, 7, 15, WOOD[1]); t.line(13, 14, 8, 15, WOOD[1])
+        t.vline(x, 1, 2, WOOD[1])
+    t.rect(0, 4, 15, 5, WOOD[1])
+    t.line(0, 6, 7, 13, WOOD[2]); t.line(15, 6, 8, 13, WOOD[2])
+    t.line(1, 6, 8, 13, WOOD[1]); t.line(14, 6, 7, 13, WOOD[1])
+    return t
+
+
+def bridge_rail():
+    """The bridge's rail, set in the row above the deck."""
+    t = Pic()
+    t.hline(0, 15, 6, WOOD[4]); t.hline(0, 15, 7, WOOD[1])
+    t.hline(0, 15, 11, WOOD[3])
+    t.vline(1, 6, 15, WOOD[3]); t.vline(2, 6, 15, WOOD[1])
+    t.vline(9, 6, 15, WOOD[3]); t.vline(10, 6, 15, WOOD[1])
     return t
 
 
@@ -236,7 +246,8 @@ def build():
     ts.put(54, falling_water(), 0x00, 'falling water')
     ts.put(55, splash(), 0x00, 'falling water, its foot')
     ts.put(56, mooring_post(), 0x00, 'mooring post')
-    ts.put(57, bridge(), 0x41, 'bridge')
+    ts.put(57, bridge(), 0x41, 'bridge deck')
+    ts.put(62, bridge_rail(), 0x00, 'bridge rail (above the deck)')
     ts.put(58, ring(), 0x41, 'stone with a mooring ring')
     ts.put(59, lantern_post(), 0x00, 'lantern post')
     ts.put_pic(60, boat(), 0x00, 'boat (2 x 1)')
@@ -249,8 +260,8 @@ SCENE = """
 .   .   .   .   .   .   .   99  97  97  100 .   .   49  .   .   8   .   .   .   .   .   .   99  97  97  100 .   .   .
 .   .   .   .   .   .   .   99  53  52  100 .   51  49  .   .   .   .   .   .   .   .   .   99  53  5   100 .   .   .
 .   .   .   .   .   .   .   99  54  6   100 .   .   49  .   .   .   .   .   .   .   .   .   99  54  5   100 .   .   .
-.   9   59  .   .   .   .   99  54  5   100 .   .   49  .   .   .   .   .   56  .   57  57  98  54  98  .   .   .   .
-3   3   3   3   3   3   3   58  55  60  61  .   .   50  .   .   .   .   3   3   3   3   3   3   55  3   3   3   3   3
+.   9   59  .   .   .   .   99  54  5   100 .   .   49  .   .   .   .   .   56  .   62  62  98  54  98  .   .   .   .
+3   3   3   3   3   3   3   58  55  60  61  .   .   50  .   .   .   .   3   3   3   57  57   3   55  3   3   3   3   3
 1   1   1   2   1   1   1   32  32  32  32  32  32  32  32  32  32  32  1   1   1   1   1   1   32  1   2   1   1   1
 1   1   1   1   1   1   1   33  34  33  33  42  33  34  33  33  33  34  1   1   1   1   1   1   33  1   1   1   1   1
 1   1   1   1   1   1   1   35  35  35  35  35  35  35  35  35  35  35  1   1   1   1   1   1   35  1   1   1   1   1

@@ -190,18 +190,16 @@ def torch():
 
 def arch():
     """The head of an arch (2 x 1) over a passage, opening below."""
-    p = Pic(w=32, h=16)
-    st = tex_pic(VaultStyle().solid, 32, 16)
+    # Drawn in the back wall's own dim shades, so it reads as wall and not as a ledge.
+    p = tex_pic(VaultStyle().back, 32, 16)
     for y in range(16):
         for x in range(32):
             d = ((x - 15.5) / 12.5) ** 2 + ((y - 16) / 12) ** 2
-            if d > 1:
-                p.set(x, y, st.get(x, y))
-            elif d > 0.78:
-                p.set(x, y, CAP[2] if (x < 16) else CAP[1])
-    for k in range(0, 32, 5):
-        pass
-    p.rect(14, 0, 17, 4, CAP[2]); p.hline(14, 17, 4, STONE[1])
+            if d <= 0.78:
+                p.set(x, y, (0x0c, 0x0c, 0x14))
+            elif d <= 1:
+                p.set(x, y, STONE[2] if (x < 16) else STONE[1])
+    p.rect(14, 0, 17, 4, STONE[2]); p.hline(14, 17, 4, STONE[0])
     return p
 
 
@@ -296,7 +294,7 @@ def build():
     ts.put(55, barrel(), 0x01, 'barrel')
     ts.put(56, brazier(), 0x01, 'brazier')
     ts.put(57, torch(), 0x01, 'torch')
-    ts.put_pic(58, arch(), 0x41, 'arch head (2 x 1)')
+    ts.put_pic(58, arch(), 0x01, 'arch head over a passage (2 x 1, on the back wall)')
     ts.put_pic(60, hermit_bed(), 0x01, "the hermit's bed (2 x 1)")
     ts.put(62, books(), 0x01, 'pile of books')
     ts.put(63, chains(), 0x01, 'chains on the wall')

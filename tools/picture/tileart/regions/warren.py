@@ -95,18 +95,21 @@ def prop_post():
     return P.post([TIMBER[0], TIMBER[1], TIMBER[2], TIMBER[4]], x0=5, w=4)
 
 
-def prop_beam():
-    t = P.beam([TIMBER[0], TIMBER[1], TIMBER[2], TIMBER[4]], y0=0, hgt=6, bolts=STEEL[3])
+def prop_beam(plate=False):
+    """A timber beam as tall as the tile (what stops the player is what shows)."""
+    t = P.beam([TIMBER[0], TIMBER[1], TIMBER[2], TIMBER[4]], y0=0, hgt=14, bolts=STEEL[3])
+    if plate:
+        t.rect(5, 5, 10, 10, STEEL[2]); t.hline(5, 10, 5, STEEL[3]); t.hline(5, 10, 10, STEEL[1])
+        t.set(6, 6, STEEL[4]); t.set(9, 9, STEEL[4])
     return t
 
 
 def prop_joint():
-    """Where a post meets the beam above it, with braces."""
-    t = prop_beam()
-    t.over(P.post([TIMBER[0], TIMBER[1], TIMBER[2], TIMBER[4]], x0=5, w=4).mask(lambda x, y: y > 7))
-    for k in range(5):
-        t.set(4 - k, 8 + k, TIMBER[3]); t.set(4 - k, 9 + k, TIMBER[1])
-        t.set(11 + k, 8 + k, TIMBER[3]); t.set(11 + k, 9 + k, TIMBER[1])
+    """The top of a prop under a beam, braced to it on both sides."""
+    t = prop_post()
+    for k in range(6):
+        t.set(4 - k, 5 - k, TIMBER[3]); t.set(4 - k, 6 - k, TIMBER[1])
+        t.set(11 + k, 5 - k, TIMBER[3]); t.set(11 + k, 6 - k, TIMBER[1])
     return t
 
 
@@ -253,7 +256,8 @@ def build():
     build_shared(ts, s)
     ts.put(49, prop_post(), 0x00, 'timber prop')
     ts.put(50, prop_beam(), 0x41, 'timber beam')
-    ts.put(51, prop_joint(), 0x41, 'prop under the beam, braced')
+    ts.put(51, prop_joint(), 0x00, 'prop braced to the beam above')
+    ts.put(63, prop_beam(plate=True), 0x41, 'timber beam with an iron plate')
     ts.put(52, rails(), 0x41, 'gravel with rails')
     ts.put_pic(53, minecart(), 0x00, 'minecart with ore (2 x 1)')
     ts.put(55, post_lantern(), 0x00, 'prop with a lantern')
@@ -274,8 +278,8 @@ def build():
 SCENE = """
 1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1
 4   4   4   4   4   4   60  4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4   4
-.   8   .   .   .   .   .   .   50  50  51  50  50  50  51  50  50  .   .   .   .   .   8   .   .   .   .   .   .   .
-.   .   .   .   .   .   .   .   .   .   49  .   .   .   49  .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
+.   8   .   .   .   .   .   .   50  50  63  50  50  50  63  50  50  .   .   .   .   .   8   .   .   .   .   .   .   .
+.   .   .   .   .   .   .   .   .   .   51  .   .   .   51  .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
 .   .   .   .   .   .   .   .   .   .   49  .   .   .   49  .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
 .   .   .   .   .   .   .   .   .   .   49  .   .   .   49  .   .   .   .   .   .   62  62  62  .   .   .   .   .   .
 .   .   .   .   .   .   .   .   .   .   49  .   .   .   55  .   .   .   .   .   .   .   .   .   .   .   .   .   .   .
