@@ -10,7 +10,7 @@ sys.path.insert(0, HERE)
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', '..'))
 OUT = os.path.join(ROOT, 'content', 'stages', 'tilesets')
 
-REGIONS = ['cabin', 'hatch', 'hatchx', 'hatchin', 'vault', 'moss', 'hut', 'warren', 'dune', 'depot', 'canal', 'kernel', 'rampart', 'inner', 'orchard', 'cell', 'drop', 'crypt', 'lab']
+REGIONS = ['cabin', 'hatch', 'hatchx', 'hatchin', 'vault', 'moss', 'hut', 'warren', 'dune', 'depot', 'canal', 'kernel', 'rampart', 'inner', 'orchard', 'cell', 'drop', 'crypt', 'lab', 'pale', 'zero']
 
 
 def main(argv):
