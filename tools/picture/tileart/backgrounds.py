@@ -1,5 +1,6 @@
 """The stage backgrounds: python3 tools/picture/tileart/backgrounds.py [NAME...] writes
-content/stages/backgrounds/NAME.sheet and name_pixels.txt (all when none is named).
+content/stages/backgrounds/NAME.sheet and name_pixels.txt (all when none is named);
+--water-preview draws docs/tilesets/background-BkWater-preview.png.
 
 The tiled kinds (the ones that scroll with the camera) repeat both ways, so every picture
 here joins itself at its edges; the banded kinds (moon, fog) are 320 x 240 and each band joins
@@ -355,7 +356,44 @@ BACKGROUNDS = {
 }
 
 
+def water_preview(path):
+    """The water kind drawn by this tool as the game draws it in front of the map (the game
+    shows it only once a character raises the water): the Kernel's test stage with the level
+    at its middle, at 1x and 2x."""
+    import preview as pv
+    from regions import kernel
+    ts = kernel.build()
+    scene = pv.render(ts, pv.parse(kernel.SCENE))
+    shot = scene.cut(0, 0, 320, 240)
+    water = bk_water()
+    level = 120
+    for r in range(32):
+        y = 32 * r + level
+        if y < -32:
+            continue
+        if y > 240:
+            break
+        for c in range(11):
+            x = 32 * c
+            for yy in range(32):
+                for xx in range(32):
+                    col = water.p[16 + yy][xx]
+                    if col is not None:
+                        shot.set(x + xx, y + yy, col)
+            if r == 0:
+                for yy in range(16):
+                    for xx in range(32):
+                        col = water.p[yy][xx]
+                        if col is not None:
+                            shot.set(x + xx, y + yy, col)
+    write_png(shot, path + '@1x.png', 1)
+    write_png(shot, path + '.png', 2)
+
+
 def main(argv):
+    if argv[:1] == ['--water-preview']:
+        water_preview(os.path.join(ROOT, 'docs', 'tilesets', 'background-BkWater-preview'))
+        return
     preview = None
     if '--preview' in argv:
         i = argv.index('--preview')

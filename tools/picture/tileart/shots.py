@@ -5,7 +5,9 @@ For each tileset, a copy of the built data folder gets the tileset's test stage
 (tests/fixtures/tilesets/NAME.tmx) under the map name of a stage of the table that uses the
 tileset, so the stage's own background and scrolling show; a new game's first event is
 replaced by a transfer there. The runner plays the title, the new game and a short walk to the
-right, and the shots go to docs/tilesets/NAME.png (2x) and NAME@1x.png."""
+right, and the shots go to docs/tilesets/NAME.png (2x) and NAME@1x.png. With --backgrounds,
+the backgrounds no tileset's own stage shows are shot the same way, behind a test stage of a
+tileset met with them (docs/tilesets/background-NAME.png)."""
 import importlib
 import os
 import shutil
@@ -41,9 +43,16 @@ def run(args, ok=(0,)):
         sys.exit('%s failed:\n%s%s' % (' '.join(args), r.stdout, r.stderr))
 
 
-def shoot(mod, rows):
+# Backgrounds no tileset's own shot shows: (background, the region whose test stage stands in
+# front of it, the stage of the table whose row names it).
+BACKGROUND_SHOTS = [('bkBlack', 'dune', 34), ('BkWarren', 'warren', 39), ('BkGray', 'warren', 44),
+                    ('bkDusk', 'warren', 74), ('BkSky', 'drop', 78), ('BkDepot', 'crypt', 87)]
+
+
+def shoot(mod, rows, stage=None, label=None):
     m = importlib.import_module('regions.' + mod)
-    stage = m.SHOT_STAGE
+    stage = stage or m.SHOT_STAGE
+    label = label or m.NAME
     row = rows[stage]
     import preview
     px, py = m.PLAYER
@@ -76,7 +85,7 @@ def shoot(mod, rows):
     walk = getattr(m, 'WALK', 60)
     with open(keys, 'w') as f:
         f.write('623 Z\n638 Z\n1150-%d Right\n' % (1150 + walk))
-    shots = {1140: m.NAME, 1150 + walk + 40: m.NAME + '-walk'}
+    shots = {1140: label, 1150 + walk + 40: label + '-walk'}
     args = [os.path.join(BIN, 'mwrun'), '--data', data, '--home', os.path.join(tmp, 'home'),
             '--frames', str(max(shots) + 2), '--input', keys]
     for frame, name in shots.items():
@@ -88,13 +97,17 @@ def shoot(mod, rows):
         write_png(big, os.path.join(DOCS, name + '.png'))
         write_png(half(big), os.path.join(DOCS, name + '@1x.png'))
     shutil.rmtree(tmp)
-    print('%s: stage %d (%s, background %s type %d)' % (m.NAME, stage, row['map'], row['bk'],
+    print('%s: stage %d (%s, background %s type %d)' % (label, stage, row['map'], row['bk'],
                                                          row['bktype']))
 
 
 def main(argv):
     import make
     rows = stage_rows()
+    if argv == ['--backgrounds']:
+        for name, mod, stage in BACKGROUND_SHOTS:
+            shoot(mod, rows, stage, 'background-' + name)
+        return
     for mod in [a.lower() for a in argv] or make.REGIONS:
         shoot(mod, rows)
 
