@@ -366,4 +366,109 @@
    <property name="attribute" type="int" value="0"/>
   </properties>
  </tile>
+ <tile id="80">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="81">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="82">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="83">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="84">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="85">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="86">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="87">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="88">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="89">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="90">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="91">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="92">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="93">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="94">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="95">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="96">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="97">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="98">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="99">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="100">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
 </tileset>
