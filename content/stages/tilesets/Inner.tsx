@@ -281,11 +281,6 @@
    <property name="attribute" type="int" value="1"/>
   </properties>
  </tile>
- <tile id="57">
-  <properties>
-   <property name="attribute" type="int" value="1"/>
-  </properties>
- </tile>
  <tile id="58">
   <properties>
    <property name="attribute" type="int" value="1"/>

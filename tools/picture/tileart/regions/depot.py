@@ -15,7 +15,7 @@ DESCRIPTION = "the Crown's depot: corrugated iron, girders, crates, the lift"
 IRON = ramp('1e1c24', '3a3640', '4e4a54', '625e66', '7a767c', '948e90')
 RUST = ramp('4a2418', '7a3c20', 'a05a30', 'c07840')
 BACK = ramp('18161c', '1e1c24', '24222a', '2a2830')
-CONC = ramp('3a3838', '5c5a58', '7a7874', '98948c', 'b4b0a4')
+CONC = ramp('2c2a2e', '464448', '5c5a5c', '72706e', '8a8682')
 HAZ = ramp('1c1420', 'b07c20', 'f0c040')
 WOOD = ramp('3a2818', '6a4c30', '8a6a44', 'ac8c60', 'c8a878')
 STEEL = ramp('1c1420', '3a3c4c', '5c6474', '9ca4b4', 'd8dce4')
@@ -75,7 +75,6 @@ class DepotStyle(Style):
         self.block = [CONC[0], CONC[2], CONC[4], CONC[0]]
         self.door = [IRON[1], IRON[3], IRON[5], (0x0c, 0x0a, 0x10), LAMP[1]]
         self.door_on_back = True
-        self.deco_on_back = True
 
     def feature(self, t):
         # a rust stain under a bolt
@@ -269,7 +268,7 @@ SCENE = """
 97  97  97  97  97  97  97  97  97  97  97  97  97  .   .   .   53  .   .   .   .   .   .   .   .   .   .
 5   5   52  52  5   57  58  5   114 115 5   5   5   .   .   .   53  .   .   .   .   .   .   .   .   .   .
 5   5   5   5   5   5   5   5   130 131 5   51  5   .   .   112 113 .   .   .   .   .   .   .   .   .   .
-5   6   5   50  49  5   5   9   5   5   5   51  10  .   .   128 129 .   .   .   56  .   .   .   49  49  .
+5   6   5   5   5   50  49  9   5   5   5   51  10  .   .   128 129 .   .   .   56  .   .   .   49  49  .
 3   3   3   3   3   3   3   3   3   3   3   3   3   3   54  54  54  54  3   3   3   3   3   3   3   3   3
 1   1   1   1   2   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   1   2   1   1   1   1
 """

@@ -107,16 +107,6 @@ def iron_door():
     return p
 
 
-def stairs():
-    """Steps going up to the right (decoration on the back wall; the floor is a slope)."""
-    t = on_back(Pic())
-    for k in range(4):
-        x0 = k * 4
-        y0 = 12 - k * 4
-        t.rect(x0, y0, 15, y0 + 3, STONE[3]); t.hline(x0, 15, y0, CAP[2]); t.vline(x0, y0, y0 + 3, STONE[1])
-    return t
-
-
 def build():
     s = InnerStyle()
     ts = Tileset(NAME, DESCRIPTION)
@@ -129,7 +119,6 @@ def build():
     ts.put(54, iron_beam(), 0x41, 'iron beam')
     ts.put(55, lamp(), 0x01, 'lamp')
     ts.put(56, tex_pic(s.back).over(_torch().mask(lambda x, y: True)), 0x01, 'torch')
-    ts.put(57, stairs(), 0x01, 'steps')
     g = on_back(gear(5, 8, [IRON[1], IRON[3], IRON[4]]))
     ts.put(58, g, 0x01, 'gear')
     ts.put_pic(112, winch_drum(), 0x01, 'winch drum (2 x 2)')
@@ -144,7 +133,7 @@ SCENE = """
 5   5   55  5   5   5   5   55  5   5   50  5   55  5   5   5   55  5   5   50  5   5   55  5   5   5   5   5
 5   5   5   5   54  54  54  54  5   5   50  5   5   5   5   5   5   5   5   50  5   5   5   5   5   5   5   5
 5   5   5   53  5   5   5   5   52  5   112 113 5   5   5   115 116 5   5   112 113 5   5   5   5   5   5   5
-5   114 5   5   5   58  5   5   5   5   128 129 5   6   5   131 132 5   5   128 129 5   5   56  5   57  5   5
+5   114 5   5   5   58  5   5   5   5   128 129 5   6   5   131 132 5   5   128 129 5   5   56  5   5   5   5
 5   130 5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   5   18  19  3
 3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   3   1   1   1
 1   1   1   2   1   1   1   1   1   1   1   1   1   1   1   1   2   1   1   1   1   1   1   1   1   1   1   1
