@@ -176,9 +176,8 @@ TEST(TilesetsTest, EveryTilesetGivesAnAttributeToExactlyTheTilesThatHaveAPicture
     std::string why;
     ASSERT_TRUE(ReadBitmap(DataFile("stage/Prt" + name + ".bmp"), &picture, &why))
         << name << ": " << why;
-    const std::vector<std::string> faults =
-        AttributeFaults(ReadText(std::string(MW_TILESET_SOURCE_DIR) + "/" + name + ".tsx"),
-                        picture);
+    const std::vector<std::string> faults = AttributeFaults(
+        ReadText(std::string(MW_TILESET_SOURCE_DIR) + "/" + name + ".tsx"), picture);
     EXPECT_TRUE(faults.empty()) << name << ".tsx:" << Join(faults);
   }
 }
