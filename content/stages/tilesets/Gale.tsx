@@ -36,6 +36,36 @@
    <property name="attribute" type="int" value="1"/>
   </properties>
  </tile>
+ <tile id="8">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="9">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="10">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="11">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="12">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="13">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
  <tile id="14">
   <properties>
    <property name="attribute" type="int" value="65"/>
@@ -161,6 +191,11 @@
    <property name="attribute" type="int" value="98"/>
   </properties>
  </tile>
+ <tile id="39">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
  <tile id="40">
   <properties>
    <property name="attribute" type="int" value="67"/>
@@ -206,9 +241,234 @@
    <property name="attribute" type="int" value="163"/>
   </properties>
  </tile>
+ <tile id="49">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="50">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="51">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="52">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="53">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="54">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="55">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="56">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="57">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="58">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="59">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
  <tile id="60">
   <properties>
    <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="61">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="62">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="63">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="64">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="65">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="66">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="67">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="68">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="69">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="70">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="71">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="72">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="73">
+  <properties>
+   <property name="attribute" type="int" value="0"/>
+  </properties>
+ </tile>
+ <tile id="80">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="81">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="82">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="83">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="84">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="85">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="86">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="87">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="88">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="89">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="90">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="91">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="92">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="93">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="94">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="95">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="96">
+  <properties>
+   <property name="attribute" type="int" value="65"/>
+  </properties>
+ </tile>
+ <tile id="97">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="98">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="99">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
+  </properties>
+ </tile>
+ <tile id="100">
+  <properties>
+   <property name="attribute" type="int" value="1"/>
   </properties>
  </tile>
 </tileset>
