@@ -6,6 +6,8 @@
 #include "player/player.h"
 #include "player/weapons.h"
 #include "projectiles/damage_number.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
 #include "world/map_system.h"
 #include "world/stage.h"
@@ -18,14 +20,16 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// Steps whose subsystems are not in the game yet, in their order: the selected item index
-// (after the weapon's); emptying the item and stage-select lists (after the weapons); hiding
-// the boss life bar (after following the player).
+// Steps whose subsystems are not in the game yet, in their order: hiding the boss life bar
+// (after following the player).
 bool StartNewGame() {
   InitPlayer();
   SelectedWeapon = 0;
+  SelectedItem = 0;
   ActionFrameCounter = 0;
   ClearWeapons();
+  ClearItems();
+  ClearStageSelectList();
   for (int i = 0; i < kStagesInTable; ++i) MapFlags[i] = 0;
   ClearGameFlags();
   if (!ChangeStage(kStartStage, kStartEvent, kStartX, kStartY)) {

@@ -8,6 +8,7 @@
 #include "graphics/surface.h"
 #include "npc/npc_table.h"
 #include "platform/window.h"
+#include "screens/credits.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "shell/program.h"
@@ -84,8 +85,6 @@ bool LoadSharedData() {
   return true;
 }
 
-// Steps whose subsystems are not in the game yet, in their order: clearing the credits state
-// after the map buffer. At the end: freeing the credits script.
 bool RunGame() {
   if (!LoadSharedData()) {
     PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
@@ -106,6 +105,7 @@ bool RunGame() {
     return false;
   }
   ClearSkipFlags();
+  ClearCredits();
 
   int mode = ModeOpening;
   while (mode != ModeQuit) {
@@ -119,6 +119,7 @@ bool RunGame() {
   EndWorld();
   EndScriptEngine();
   FreeNpcTypeTable();
+  FreeCredits();
   if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
   return true;
 }
