@@ -37,8 +37,8 @@ const NpcRoutine NpcRoutineTable[kNpcRoutineCount] = {
     ActNpcPending,     // 19 BurstingHeavy
     ActNpcPending,     // 20 Computer
     ActChestOpen,      // 21 ChestOpen
-    ActNpcPending,     // 22 Teleporter
-    ActNpcPending,     // 23 TeleporterLight
+    ActTeleporter,     // 22 Teleporter
+    ActTeleportLight,  // 23 TeleporterLight
     ActNpcPending,     // 24 FlyingHopper
     ActNpcPending,     // 25 Lift
     ActNpcPending,     // 26 DivingBat

@@ -68,6 +68,8 @@ void ActSavePoint(Npc& npc);      // 16
 void ActRefillStation(Npc& npc);  // 17
 void ActDoor(Npc& npc);           // 18
 void ActChestOpen(Npc& npc);      // 21
+void ActTeleporter(Npc& npc);     // 22
+void ActTeleportLight(Npc& npc);  // 23
 void ActSign(Npc& npc);           // 39
 
 // ---- Types 40-79 (act_040_079.cpp) ----

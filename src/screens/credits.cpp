@@ -42,7 +42,8 @@ bool ReadNumber(int32_t at, int32_t* out) {
   if (at < 0 || at > Credits.size - 4) return false;
   static const int32_t kWeights[4] = {1000, 100, 10, 1};
   int32_t n = 0;
-  for (int k = 0; k < 4; ++k) n += (static_cast<int8_t>(Credits.script[at + k]) - '0') * kWeights[k];
+  for (int k = 0; k < 4; ++k)
+    n += (static_cast<int8_t>(Credits.script[at + k]) - '0') * kWeights[k];
   *out = n;
   return true;
 }

@@ -20,14 +20,14 @@
 
 constexpr int kCreditLineCount = 16;
 constexpr int32_t kCreditLineInUse = 0x80;
-constexpr int kCreditTextSize = 64;  // 63 bytes and the terminator
-constexpr int32_t kCreditLineStartY = 0x1F000;  // 248 pixels
+constexpr int kCreditTextSize = 64;              // 63 bytes and the terminator
+constexpr int32_t kCreditLineStartY = 0x1F000;   // 248 pixels
 constexpr int32_t kIllustrationHidden = -81920;  // 160 pixels left of the screen
 
 struct CreditLine {
-  int32_t state;  // kCreditLineInUse while shown
-  int32_t x;      // subpixels: the text's left edge
-  int32_t y;      // subpixels: its top
+  int32_t state;    // kCreditLineInUse while shown
+  int32_t x;        // subpixels: the text's left edge
+  int32_t y;        // subpixels: its top
   int32_t picture;  // cast picture
   char text[kCreditTextSize];
 };

@@ -173,7 +173,8 @@ void MoveInventoryCursor() {
   if (weapons == 0 && items == 0) return;
   // An empty grid (its last item used up) has nothing to point at: the row takes the cursor.
   if (Inventory.mode == InventoryItems && items == 0) Inventory.mode = InventoryWeapons;
-  const bool moved = Inventory.mode == InventoryItems ? MoveInGrid(items) : MoveInRow(weapons, items);
+  const bool moved =
+      Inventory.mode == InventoryItems ? MoveInGrid(items) : MoveInRow(weapons, items);
   if (moved) DescribeSelection();
 }
 
