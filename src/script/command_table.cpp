@@ -9,8 +9,8 @@ namespace {
 // by two digits and the two island scenes. Item and stage-select key 0 mark empty list slots;
 // items and keys have events of their own only up to 999 (item n: 5000 + n and 6000 + n in the
 // inventory's script; key k: 1000 + k in the stage select's), so larger ones would name another
-// one's events; a camera lag of 0 would divide by zero. The game keeps only the low 8 bits of a move mode, a
-// facing code and a tile number, so larger values would silently mean another one.
+// one's events; a camera lag of 0 would divide by zero. The game keeps only the low 8 bits of a
+// move mode, a facing code and a tile number, so larger values would silently mean another one.
 struct ArgRow {
   ScriptArg kind;
   ScriptArgInfo info;

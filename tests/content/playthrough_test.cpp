@@ -1,17 +1,25 @@
 // The recorded playthrough of the slice, replayed on the game's own data: it reaches the same
 // end by the same way (the game's state, sampled through the run, matches the stored trace),
-// and on the way it does what a new player does: every stage through its doors, the signs and
-// the people, the question, the key that opens the gate, the spirit's gift, and a death on the
-// spikes that leads back to the title.
+// and on the way it does what a new player does: a death on the spikes and a retry, every
+// stage through its doors, the signs and the people, the question, the key that opens the
+// gate, the inventory with what the player carries, the spirit's gift, both teleporters
+// through the stage select, and the ending, whose credits run to their end before the game
+// goes back to the title.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "common/game_state.h"
+#include "graphics/surface.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "playthrough.h"
+#include "screens/credits.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
+#include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
@@ -32,7 +40,15 @@ TEST(PlaythroughTest, TheSliceIsPlayedThroughToTheSameEnd) {
   std::vector<int> stages;  // each stage entered, in order
   bool flags_seen[4] = {};  // 100 the key, 101 the broth, 102 the gift, 103 the gate
   int max_life = 0, died_at = -1, last_frame = -1, last_mode = -1;
+  bool inventory_with_both = false, select_with_two = false, credits_ended = false;
   HeadlessOnPresent([&](int frame) {
+    char script[kScriptNameSize];
+    GetScriptName(script);
+    const std::string name = script;
+    inventory_with_both |= name == "ArmsItem.tsc" && HasItem(1) && HasItem(3);
+    select_with_two |= name == "StageSelect.tsc" && StageSelectEntryCount() == 2;
+    credits_ended |= (GameStateFlags & StateCredits) && Credits.script != nullptr &&
+                     Credits.mode == CreditsStopped;
     last_frame = frame;
     last_mode = CurrentGameMode;
     if (frame % kTraceEvery == 0) {
@@ -49,12 +65,19 @@ TEST(PlaythroughTest, TheSliceIsPlayedThroughToTheSameEnd) {
   HeadlessOnPresent(nullptr);
   trace.push_back("frame=" + std::to_string(last_frame) + " " + DescribeGameState());
 
-  const std::vector<int> route = {13, 12, 11, 20, 11, 15, 11, 16, 11, 12};
-  EXPECT_EQ(stages, route) << "every stage of the slice, through its doors";
+  // The grotto's death and the retry's new game; the doors; the teleporters from the boneyard
+  // to the hamlet and back; the ending.
+  const std::vector<int> route = {13, 12, 13, 12, 11, 20, 11, 15, 11, 16, 11, 16, 77};
+  EXPECT_EQ(stages, route) << "every stage of the slice, through its doors and teleporters";
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(flags_seen[i]) << "flag " << 100 + i;
   EXPECT_EQ(max_life, 6) << "the spirit's gift of 3";
   EXPECT_EQ(died_at, 12) << "the player died on the grotto's spikes";
-  EXPECT_EQ(last_mode, ModeTitle) << "the death event led back to the title";
+  EXPECT_TRUE(inventory_with_both) << "the inventory showed the bone key and the broth";
+  EXPECT_FALSE(HasItem(3)) << "the broth was drunk";
+  EXPECT_TRUE(select_with_two) << "the stage select offered the hamlet and the boneyard";
+  EXPECT_TRUE(credits_ended) << "the credits ran to their end";
+  EXPECT_EQ(last_mode, ModeTitle) << "the ending led back to the title";
+  EXPECT_EQ(ScreenClipRect.left, 0) << "the title has the whole screen again";
   EXPECT_EQ(CompareTrace(trace, FixturePath("traces/playthrough.trace")), "");
 }
 
