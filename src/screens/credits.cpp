@@ -203,23 +203,15 @@ void FreeCredits() {
   SetRestoreHook(RestoreCreditsText, nullptr);
 }
 
-bool StartCredits() {
-  FreeScript();
-  const std::string path = DataFolder() + "\\" + kCreditsFile;
-  const long size = PlatFileSize(path.c_str());
-  if (size < 0) return Fail(path, "not found", 0);
-  // The same bound as every script the game reads.
-  if (static_cast<unsigned long>(size) >= kScriptBufferSize) return Fail(path, "too large", size);
-  g_buffer = new (std::nothrow) uint8_t[size > 0 ? size : 1];
-  if (g_buffer == nullptr) return Fail(path, "no memory for it", size);
-  FILE* f = PlatOpenFile(path.c_str(), "rb");
-  if (f == nullptr) return Fail(path, "cannot be opened", 0);
-  const size_t got = size > 0 ? std::fread(g_buffer, 1, static_cast<size_t>(size), f) : 0;
-  std::fclose(f);
-  if (got != static_cast<size_t>(size)) return Fail(path, "cannot be read", static_cast<long>(got));
-  DescrambleScript(g_buffer, got);
+namespace {
+
+// From a buffer of exactly the file's size, owned from now on: descrambled, read from its
+// start with the view narrowed, the cast sheet loaded.
+bool BeginCredits(uint8_t* owned, int32_t size) {
+  g_buffer = owned;
+  DescrambleScript(g_buffer, static_cast<size_t>(size));
   Credits.script = g_buffer;
-  Credits.size = static_cast<int32_t>(size);
+  Credits.size = size;
   Credits.pos = 0;
   Credits.wait = 0;
   Credits.mode = CreditsReading;
@@ -235,6 +227,40 @@ bool StartCredits() {
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool StartCredits() {
+  FreeScript();
+  const std::string path = DataFolder() + "\\" + kCreditsFile;
+  const long size = PlatFileSize(path.c_str());
+  if (size < 0) return Fail(path, "not found", 0);
+  // The same bound as every script the game reads.
+  if (static_cast<unsigned long>(size) >= kScriptBufferSize) return Fail(path, "too large", size);
+  uint8_t* buffer = new (std::nothrow) uint8_t[size > 0 ? size : 1];
+  if (buffer == nullptr) return Fail(path, "no memory for it", size);
+  FILE* f = PlatOpenFile(path.c_str(), "rb");
+  if (f == nullptr) {
+    delete[] buffer;
+    return Fail(path, "cannot be opened", 0);
+  }
+  const size_t got = size > 0 ? std::fread(buffer, 1, static_cast<size_t>(size), f) : 0;
+  std::fclose(f);
+  if (got != static_cast<size_t>(size)) {
+    delete[] buffer;
+    return Fail(path, "cannot be read", static_cast<long>(got));
+  }
+  return BeginCredits(buffer, static_cast<int32_t>(size));
+}
+
+bool StartCreditsFromBytes(const uint8_t* bytes, size_t size) {
+  FreeScript();
+  if (size >= kScriptBufferSize) return Fail("credits", "too large", static_cast<long>(size));
+  uint8_t* buffer = new (std::nothrow) uint8_t[size > 0 ? size : 1];
+  if (buffer == nullptr) return Fail("credits", "no memory for it", static_cast<long>(size));
+  if (size > 0) std::memcpy(buffer, bytes, size);
+  return BeginCredits(buffer, static_cast<int32_t>(size));
 }
 
 void UpdateCredits() {

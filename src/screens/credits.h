@@ -16,6 +16,7 @@
 // lines go on rising. A command cut off by the end of the file ends the reading there.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 constexpr int kCreditLineCount = 16;
@@ -64,6 +65,8 @@ void FreeCredits();
 // credits on screen, when credit.tsc is missing, unreadable or too large, or "casts" cannot be
 // loaded (the lines then show without pictures).
 bool StartCredits();
+// The same on a credits file's bytes as they lie on disk (for tests and fuzzing).
+bool StartCreditsFromBytes(const uint8_t* bytes, size_t size);
 
 // Each frame while StateCredits is set, in the update pass: the reader's step, the
 // illustration's slide, the lines' rise (half a pixel a frame while the reader has not stopped;
