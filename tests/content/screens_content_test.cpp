@@ -182,7 +182,7 @@ TEST_F(ScreensContentTest, TheCreditsReadToTheirEnd) {
     EXPECT_LT(most, kCreditLineCount) << "a line was dropped or nearly";
     EXPECT_GE(seen.size(), 7u) << "the whole cast";
     EXPECT_GT(frames, 2000);
-    EXPECT_LT(frames, 3300) << "the ending's event (e_Grav) waits about 3260 frames";
+    EXPECT_LT(frames, 3300) << "the ending's event (e_Grav) waits 3420 frames from <CRE";
   }
 }
 

@@ -6,6 +6,7 @@
 //   x11_probe ink NAME TOP BOTTOM          prints the rightmost column with dark pixels in rows
 //                                          TOP..BOTTOM (the menu strip's text), or -1
 //   x11_probe close NAME                   sends the close request
+//   x11_probe shot NAME FILE.png           writes what the window shows as a PNG
 //   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
 //   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
@@ -26,6 +27,7 @@
 #include "input/settings.h"
 #include "support/game_data.h"
 #include "support/test_home.h"
+#include "toolkit/png_io.h"
 
 namespace {
 
@@ -170,6 +172,24 @@ int main(int argc, char** argv) {
     }
     XDestroyImage(img);
     std::printf("%d\n", right);
+    return 0;
+  }
+  if (cmd == "shot" && argc >= 4) {
+    XWindowAttributes a;
+    XGetWindowAttributes(d, w, &a);
+    XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    if (!img) return 1;
+    std::vector<uint32_t> pixels(static_cast<size_t>(a.width) * a.height);
+    for (int y = 0; y < a.height; ++y) {
+      for (int x = 0; x < a.width; ++x)
+        pixels[static_cast<size_t>(y) * a.width + x] = Pixel(img, x, y);
+    }
+    XDestroyImage(img);
+    std::string error;
+    if (!WritePng(argv[3], pixels.data(), a.width, a.height, a.width, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (cmd == "close") {
