@@ -38,10 +38,26 @@ add_custom_command(OUTPUT ${MW_DATA_DIR}/Head.tsc
   DEPENDS mwscript ${head_source}
   COMMENT "Script Head" VERBATIM)
 list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/Head.tsc)
+# The scripts loaded alone, each into the data folder: the inventory's (ArmsItem), the stage
+# select's (StageSelect), and the credits (credit, in the credits' own commands).
+set(MW_SCRIPTS_ALONE ArmsItem StageSelect)
+foreach(name ${MW_SCRIPTS_ALONE})
+  add_custom_command(OUTPUT ${MW_DATA_DIR}/${name}.tsc
+    COMMAND mwscript compile ${MW_STAGES}/scripts/${name}.txt ${MW_DATA_DIR}/${name}.tsc
+    DEPENDS mwscript ${MW_STAGES}/scripts/${name}.txt
+    COMMENT "Script ${name}" VERBATIM)
+  list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/${name}.tsc)
+endforeach()
+add_custom_command(OUTPUT ${MW_DATA_DIR}/credit.tsc
+  COMMAND mwscript credits ${MW_STAGES}/scripts/credit.txt ${MW_DATA_DIR}/credit.tsc
+  DEPENDS mwscript ${MW_STAGES}/scripts/credit.txt
+  COMMENT "Credits" VERBATIM)
+list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/credit.tsc)
+
 file(GLOB script_sources CONFIGURE_DEPENDS ${MW_STAGES}/scripts/*.txt)
 foreach(src ${script_sources})
   get_filename_component(name ${src} NAME_WE)
-  if(name STREQUAL "Head")
+  if(name STREQUAL "Head" OR name STREQUAL "credit" OR name IN_LIST MW_SCRIPTS_ALONE)
     continue()
   endif()
   add_custom_command(OUTPUT ${MW_DATA_DIR}/stage/${name}.tsc
@@ -64,6 +80,7 @@ endforeach()
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
+  "Field stage"
   "Folk stage"
   "Grave stage"
 )

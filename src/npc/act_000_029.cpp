@@ -269,3 +269,20 @@ void ActChestOpen(Npc& n) {
   }
   n.spriteRect = layout::npcsym::ChestOpen;
 }
+
+// A teleporter booth: still at rest (state 0); while it sends or receives (state 1, set by
+// its event) its doorway flickers between dark and lit, a frame each.
+void ActTeleporter(Npc& n) {
+  if (n.state == 1) {
+    n.animFrame = n.animFrame == 0 ? 1 : 0;
+  } else {
+    n.animFrame = 0;
+  }
+  n.spriteRect = layout::npcsym::Teleporter(n.animFrame);
+}
+
+// The light over a teleporter's doorway: eight frames, one a tick, round and round.
+void ActTeleportLight(Npc& n) {
+  if (++n.animFrame > 7) n.animFrame = 0;
+  n.spriteRect = layout::npcsym::TeleporterLight(n.animFrame);
+}

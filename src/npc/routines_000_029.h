@@ -16,6 +16,8 @@ void ActSavePoint(Npc& n);      // 16
 void ActRefillStation(Npc& n);  // 17
 void ActDoor(Npc& n);           // 18
 void ActChestOpen(Npc& n);      // 21
+void ActTeleporter(Npc& n);     // 22
+void ActTeleportLight(Npc& n);  // 23
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
@@ -40,8 +42,8 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcBurstingHeavy, ActNpcPending},
     {NpcComputer, ActNpcPending},
     {NpcChestOpen, ActChestOpen},
-    {NpcTeleporter, ActNpcPending},
-    {NpcTeleporterLight, ActNpcPending},
+    {NpcTeleporter, ActTeleporter},
+    {NpcTeleporterLight, ActTeleportLight},
     {NpcFlyingHopper, ActNpcPending},
     {NpcLift, ActNpcPending},
     {NpcDivingBat, ActNpcPending},

@@ -19,8 +19,8 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// A step whose subsystem is not in the game yet: hiding the boss life bar (after following the
-// player).
+// Steps whose subsystems are not in the game yet, in their order: hiding the boss life bar
+// (after following the player).
 bool StartNewGame() {
   InitPlayer();
   // Nothing of the world is kept: the characters, boss parts, shared points and timer, carets

@@ -1,11 +1,11 @@
 #include "screens/item_list.h"
 
+#include <cstring>
+
 int32_t ItemList[kItemSlotCount] = {};
 int32_t SelectedItem = 0;
 
-void ClearItems() {
-  for (int32_t& item : ItemList) item = 0;
-}
+void ClearItems() { std::memset(ItemList, 0, sizeof ItemList); }
 
 bool AddItem(int32_t item) {
   for (int32_t& slot : ItemList) {
@@ -20,7 +20,7 @@ bool AddItem(int32_t item) {
 bool RemoveItem(int32_t item) {
   for (int i = 0; i < kItemSlotCount; ++i) {
     if (ItemList[i] != item) continue;
-    for (int j = i; j + 1 < kItemSlotCount; ++j) ItemList[j] = ItemList[j + 1];
+    for (int k = i; k < kItemSlotCount - 1; ++k) ItemList[k] = ItemList[k + 1];
     ItemList[kItemSlotCount - 1] = 0;
     SelectedItem = 0;
     return true;
@@ -33,4 +33,10 @@ bool HasItem(int32_t item) {
     if (slot == item) return true;
   }
   return false;
+}
+
+int ItemCount() {
+  int n = 0;
+  while (n < kItemSlotCount && ItemList[n] != 0) ++n;
+  return n;
 }

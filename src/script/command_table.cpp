@@ -7,8 +7,10 @@ namespace {
 // the stage table, character types 0-360, five fade directions, the 20 boss parts, the 160
 // sound slots, the 42 songs, faces 0-127, the two printable numbers, the credits pictures named
 // by two digits and the two island scenes. Item and stage-select key 0 mark empty list slots;
-// a camera lag of 0 would divide by zero. The game keeps only the low 8 bits of a move mode, a
-// facing code and a tile number, so larger values would silently mean another one.
+// items and keys have events of their own only up to 999 (item n: 5000 + n and 6000 + n in the
+// inventory's script; key k: 1000 + k in the stage select's), so larger ones would name another
+// one's events; a camera lag of 0 would divide by zero. The game keeps only the low 8 bits of a
+// move mode, a facing code and a tile number, so larger values would silently mean another one.
 struct ArgRow {
   ScriptArg kind;
   ScriptArgInfo info;
@@ -22,14 +24,14 @@ constexpr ArgRow kArgRows[ScriptArgKindCount] = {
     {ArgBossOrNpc, {"boss or character event", 0, 9999}},
     {ArgFlag, {"flag", 0, 7999}},
     {ArgSkipFlag, {"skip flag", 0, 63}},
-    {ArgItem, {"item", 1, 9999}},
+    {ArgItem, {"item", 1, 999}},
     {ArgItemPicture, {"item picture", 0, 9999}},
     {ArgWeapon, {"weapon", 1, 13}},
     {ArgAmmo, {"ammunition", 0, 9999}},
     {ArgAmount, {"amount", 0, 9999}},
     {ArgEquipBits, {"equipment bits", 0, 9999}},
     {ArgStage, {"stage", 0, 100}},
-    {ArgStageKey, {"stage-select key", 1, 9999}},
+    {ArgStageKey, {"stage-select key", 1, 999}},
     {ArgMoveMode, {"move mode", 0, 255}},
     {ArgFacing, {"facing", 0, 255}},
     {ArgHopFrom, {"hop direction or character event", 0, 9999}},

@@ -12,7 +12,11 @@
 #include "save/new_game.h"
 #include "save/profile.h"
 #include "save/time_record.h"
+#include "screens/credits.h"
 #include "screens/island_scene.h"
+#include "screens/item_list.h"
+#include "screens/stage_select.h"
+#include "screens/stage_select_list.h"
 #include "script/command_table.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -35,12 +39,10 @@ int32_t TileToSubpixels(int32_t tile) {
 bool IsWeaponType(int32_t type) { return type >= 1 && type < kWeaponTypeCount; }
 bool IsNpcType(int32_t type) { return type >= 0 && type < static_cast<int32_t>(kNpcTypeCount); }
 
-// The commands still waiting for their subsystems, one list: items (<IT+ <IT-), the
-// stage-select screen (<PS+ <SLP), the boss life bar (<BSL) and the credits (<CRE <SIL <CIL).
-// They are read with their arguments and do nothing.
+// The commands still waiting for their subsystems, one list: the boss life bar (<BSL). They
+// are read with their arguments and do nothing.
 constexpr int kAwaiting[] = {
-    CmdAddItem,     CmdRemoveItem, CmdAddStageSelect,   CmdStageSelect,
-    CmdBossLifeBar, CmdCredits,    CmdShowIllustration, CmdHideIllustration,
+    CmdBossLifeBar,
 };
 
 // The saving commands tell the event whether the file was written.
@@ -81,6 +83,39 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
       s.numbers[0] = arg[1];
       PlaySoundEffect(SoundReceive, SoundPlayOnce);
       s.numbers[1] = AddWeapon(arg[0], arg[1]) ? FindWeapon(arg[0])->maxAmmo : 0;
+      break;
+    case CmdAddItem:
+      PlaySoundEffect(SoundReceive, SoundPlayOnce);
+      AddItem(arg[0]);
+      break;
+    case CmdRemoveItem:
+      RemoveItem(arg[0]);
+      break;
+    case CmdAddStageSelect:
+      AddStageSelectEntry(arg[0], arg[1]);
+      break;
+    case CmdStageSelect: {
+      // The screen reloads the stage's script; reading goes on at the chosen event (0, the
+      // head's event that only ends, when the player backed out) with the world stopped until
+      // that event frees it. An event that is not there leaves the script idle and the world
+      // running, not frozen with nothing to free it.
+      int32_t event = 0;
+      const int result = RunStageSelect(&event);
+      if (result == 0) return ReadQuit;
+      if (result == 2) return ReadRestart;
+      CountScriptJump();
+      if (JumpEvent(event)) GameStateFlags &= ~(StateWorldUpdate | StatePlayerControl);
+      return ReadStop;
+    }
+    case CmdCredits:
+      GameStateFlags |= StateCredits;
+      StartCredits();
+      break;
+    case CmdShowIllustration:
+      ShowIllustration(arg[0]);
+      break;
+    case CmdHideIllustration:
+      HideIllustration();
       break;
     case CmdRemoveWeapon:
       if (IsWeaponType(arg[0])) RemoveWeapon(arg[0]);

@@ -1,8 +1,5 @@
-// What the script engine asks of other subsystems: the player, the weapon list, the characters,
-// the stage's map flag and the screen fade answer for themselves; the item list is not built
-// yet and answers as if it had nothing to report, until its body becomes a call into it.
-// Commands that depend on it are parsed and advance as usual, so scripts that use them run
-// through.
+// What the script engine asks of other subsystems for its branches and waits: the player, the
+// weapon and item lists, the characters, the stage's map flag and the screen fade.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +12,7 @@ void ResetPlayerLookUp();
 void ClearPlayerInspecting();
 // Mode 7 (<WAS): the player's hitFlags has HitFloor.
 bool IsPlayerOnGround();
-// <ITJ: HasItem (item). False yet.
+// <ITJ: HasItem (item).
 bool PlayerHasItem(int32_t item);
 // <AMJ: the weapon list holds the weapon.
 bool PlayerHasWeapon(int32_t weapon);

@@ -6,6 +6,7 @@
 #include "audio/sound.h"
 #include "common/game_state.h"
 #include "graphics/blit.h"
+#include "graphics/sheet_cell.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
 #include "script/script.h"
@@ -251,13 +252,14 @@ void DrawTextBox() {
     BlitRect(GameClipRect, 192, 144, kItemWindowRightMiddle, SurfTextBox);
     BlitRect(GameClipRect, 192, 152, kItemWindowRightBottom, SurfTextBox);
     if (s.itemY < kItemRestY) ++s.itemY;
+    // Only a picture on its sheet: a number past the sheet shows an empty window.
+    Rect picture;
     if (s.item < 1000) {
-      const int x = (s.item % 16) * 16, y = (s.item / 16) * 16;
-      BlitRect(GameClipRect, 148, s.itemY, {x, y, x + 16, y + 16}, SurfArmsImage);
-    } else {
-      const int n = s.item - 1000;
-      const int x = (n % 8) * 32, y = (n / 8) * 16;
-      BlitRect(GameClipRect, 140, s.itemY, {x, y, x + 32, y + 16}, SurfItemImage);
+      if (SheetCell(SurfArmsImage, s.item, 16, 16, 16, &picture)) {
+        BlitRect(GameClipRect, 148, s.itemY, picture, SurfArmsImage);
+      }
+    } else if (SheetCell(SurfItemImage, s.item - 1000, 32, 16, 8, &picture)) {
+      BlitRect(GameClipRect, 140, s.itemY, picture, SurfItemImage);
     }
   }
 

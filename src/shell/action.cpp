@@ -20,7 +20,9 @@
 #include "save/new_game.h"
 #include "save/play_state.h"
 #include "save/profile.h"
+#include "screens/credits.h"
 #include "screens/escape_screen.h"
+#include "screens/inventory.h"
 #include "screens/item_list.h"
 #include "screens/stage_select_list.h"
 #include "script/flags.h"
@@ -40,12 +42,9 @@
 //   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
 //            against the boss, shooting and the bullets (after CollideBossWithMap, before
 //            ActCarets).
-//   credits: the credits' script step, illustration and text lines (before the fade step).
 //   draw:    the bosses (before DrawNpcs) and the bullets (after it); the boss life bar (after
 //            the damage numbers).
-//   after:   the inventory key (before the map key, which it takes precedence over) and
-//            weapon switching (before the script step); the credits' drawing (before
-//            DrawTextBox).
+//   after:   weapon switching (before the script step).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -100,6 +99,11 @@ int RunAction() {
       MW_PASS(UpdateFlash(view_x, view_y));
       MW_PASS(AnimatePlayer(control));
     }
+    if (GameStateFlags & StateCredits) {
+      MW_PASS(UpdateCredits());
+      MW_PASS(UpdateIllustration());
+      MW_PASS(UpdateCreditLines());
+    }
     MW_PASS(UpdateFade());
 
     MarkFrameDrawStart();
@@ -118,19 +122,20 @@ int RunAction() {
     MW_PASS(DrawDamageNumbers(view_x, view_y));
     MW_PASS(DrawFade());
 
-    // The map screen over a capture of this frame; the inventory key, still absent, comes
-    // first and takes a press of both.
-    if (!(GameStateFlags & StateEventRunning) && !(KeyTrigger & KeyItem) &&
-        (GamePlayer.equipment & EquipMapSystem) && (KeyTrigger & KeyMap)) {
-      MW_PASS(CaptureScreen(SurfScreenCapture, ScreenClipRect));
-      switch (MW_PASS(RunMapSystem(GamePlayer.x, GamePlayer.y))) {
-        case 0:
-          return ModeQuit;
-        case 2:
-          return ModeOpening;
-        default:
-          break;
+    // The inventory or the map screen over a capture of this frame; the inventory takes a
+    // press of both keys.
+    if (!(GameStateFlags & StateEventRunning)) {
+      int screen = 1;
+      if (KeyTrigger & KeyItem) {
+        MW_PASS(CaptureScreen(SurfScreenCapture, ScreenClipRect));
+        screen = MW_PASS(RunInventory());
+        if (screen == 1) GamePlayer.status &= static_cast<uint8_t>(~StatusInspecting);
+      } else if ((GamePlayer.equipment & EquipMapSystem) && (KeyTrigger & KeyMap)) {
+        MW_PASS(CaptureScreen(SurfScreenCapture, ScreenClipRect));
+        screen = MW_PASS(RunMapSystem(GamePlayer.x, GamePlayer.y));
       }
+      if (screen == 0) return ModeQuit;
+      if (screen == 2) return ModeOpening;
     }
 
     switch (MW_PASS(UpdateScript())) {
@@ -148,6 +153,10 @@ int RunAction() {
       MW_PASS(DrawLifeBar(true));
       MW_PASS(DrawAirMeter(120, 104));
       MW_PASS(DrawWeaponStrip());
+    }
+    if (GameStateFlags & StateCredits) {
+      MW_PASS(DrawIllustration());
+      MW_PASS(DrawCreditLines());
     }
     MW_PASS(DrawTextBox());
     MW_PASS(DrawFps());

@@ -8,6 +8,7 @@
 #include "graphics/surface.h"
 #include "npc/npc_table.h"
 #include "platform/window.h"
+#include "screens/credits.h"
 #include "script/flags.h"
 #include "script/script.h"
 #include "shell/program.h"
@@ -88,8 +89,6 @@ bool LoadSharedData() {
   return true;
 }
 
-// Steps whose subsystems are not in the game yet, in their order: clearing the credits state
-// after the map buffer. At the end: freeing the credits script.
 bool RunGame() {
   if (!LoadSharedData()) {
     PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
@@ -110,6 +109,7 @@ bool RunGame() {
     return false;
   }
   ClearSkipFlags();
+  ClearCredits();
 
   int mode = ModeOpening;
   if (g_continue_at_start) {
@@ -128,6 +128,7 @@ bool RunGame() {
   EndWorld();
   EndScriptEngine();
   FreeNpcTypeTable();
+  FreeCredits();
   if (!FullScreen) SaveWindowPlacement(kWindowPlacementFile);
   return true;
 }

@@ -1,19 +1,26 @@
 // The recorded playthrough of the slice, replayed on the game's own data: it reaches the same
 // end by the same way (the game's state, sampled through the run, matches the stored trace),
-// and on the way it does what a new player does: every stage through its doors, the signs and
-// the people, the question, the key that opens the gate, the spirit's gift, the save point,
-// and a death on the spikes whose retry returns to the save as it was made.
+// and on the way it does what a new player does: a death on the spikes and a retry, every
+// stage through its doors, the signs and the people, the question, the key that opens the
+// gate, the inventory with what the player carries, the spirit's gift, both teleporters
+// through the stage select, and the ending, whose credits run to their end before the game
+// goes back to the title.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "common/game_state.h"
+#include "graphics/surface.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "playthrough.h"
-#include "save/profile.h"
+#include "screens/credits.h"
+#include "screens/item_list.h"
+#include "screens/stage_select_list.h"
 #include "script/flags.h"
+#include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
@@ -34,9 +41,16 @@ TEST(PlaythroughTest, TheSliceIsPlayedThroughToTheSameEnd) {
   std::vector<int> stages;  // each stage entered, in order
   bool flags_seen[4] = {};  // 100 the key, 101 the broth, 102 the gift, 103 the gate
   int max_life = 0, died_at = -1, last_frame = -1, last_mode = -1;
-  bool saved = false;
-  ProfileRecord at_save = {};  // the game when the save point saved it
+  bool inventory_with_both = false, select_with_two = false, credits_ended = false;
+  int saved_on = -1;  // the stage where Prof1.dat was first written
   HeadlessOnPresent([&](int frame) {
+    char script[kScriptNameSize];
+    GetScriptName(script);
+    const std::string name = script;
+    inventory_with_both |= name == "ArmsItem.tsc" && HasItem(1) && HasItem(3);
+    select_with_two |= name == "StageSelect.tsc" && StageSelectEntryCount() == 2;
+    credits_ended |= (GameStateFlags & StateCredits) && Credits.script != nullptr &&
+                     Credits.mode == CreditsStopped;
     last_frame = frame;
     last_mode = CurrentGameMode;
     if (frame % kTraceEvery == 0) {
@@ -47,32 +61,27 @@ TEST(PlaythroughTest, TheSliceIsPlayedThroughToTheSameEnd) {
       for (int i = 0; i < 4; ++i) flags_seen[i] = flags_seen[i] || GetFlag(100 + i);
       if (GamePlayer.maxLife > max_life) max_life = GamePlayer.maxLife;
       if (GamePlayer.life <= 0 && died_at < 0) died_at = CurrentStage;
-      if (!saved && home.Exists("Prof1.dat")) {
-        saved = true;
-        at_save = CaptureProfile();
-      }
+      if (saved_on < 0 && home.Exists("Prof1.dat")) saved_on = CurrentStage;
     }
   });
   RunProgram();
   HeadlessOnPresent(nullptr);
   trace.push_back("frame=" + std::to_string(last_frame) + " " + DescribeGameState());
 
-  const std::vector<int> route = {13, 12, 11, 20, 11, 15, 11, 16, 11, 12, 20};
-  EXPECT_EQ(stages, route) << "every stage of the slice, through its doors, and back to the save";
+  // The grotto's death and the retry's new game; the doors; the teleporters from the boneyard
+  // to the hamlet and back; the ending.
+  const std::vector<int> route = {13, 12, 13, 12, 11, 20, 11, 15, 11, 16, 11, 16, 77};
+  EXPECT_EQ(stages, route) << "every stage of the slice, through its doors and teleporters";
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(flags_seen[i]) << "flag " << 100 + i;
   EXPECT_EQ(max_life, 6) << "the spirit's gift of 3";
   EXPECT_EQ(died_at, 12) << "the player died on the grotto's spikes";
-  EXPECT_EQ(last_mode, ModeAction);
-  // "Try again" loaded the save: the place, the life and the flags of that moment, from
-  // before the key, the gate and the gift.
-  ASSERT_TRUE(saved) << "the save point wrote Prof1.dat";
-  EXPECT_EQ(CurrentStage, 20);
-  EXPECT_EQ(at_save.stage, 20);
-  EXPECT_EQ(GamePlayer.maxLife, at_save.maxLife);
-  EXPECT_EQ(GamePlayer.maxLife, 3);
-  EXPECT_EQ(GamePlayer.x, at_save.x);
-  EXPECT_EQ(std::memcmp(GameFlags, at_save.gameFlags, sizeof GameFlags), 0);
-  EXPECT_FALSE(GetFlag(100));
+  EXPECT_EQ(saved_on, 20) << "the save point saved the game";
+  EXPECT_TRUE(inventory_with_both) << "the inventory showed the bone key and the broth";
+  EXPECT_FALSE(HasItem(3)) << "the broth was drunk";
+  EXPECT_TRUE(select_with_two) << "the stage select offered the hamlet and the boneyard";
+  EXPECT_TRUE(credits_ended) << "the credits ran to their end";
+  EXPECT_EQ(last_mode, ModeTitle) << "the ending led back to the title";
+  EXPECT_EQ(ScreenClipRect.left, 0) << "the title has the whole screen again";
   EXPECT_EQ(CompareTrace(trace, FixturePath("traces/playthrough.trace")), "");
 }
 

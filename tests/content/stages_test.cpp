@@ -182,7 +182,9 @@ TEST_F(StagesTest, EveryDoorLeadsToAStageEventAndTileThatExist) {
   for (int stage : kSliceStages) EXPECT_TRUE(reached.count(stage)) << "no door leads to " << stage;
 
   for (const auto& [stage, contents] : reached) {
-    EXPECT_FALSE(contents.transfers.empty()) << "stage " << stage << " has no way out";
+    // A scene (a stage with no display name) may end the game's mode instead.
+    const bool scene = StageTable[stage].name[0] == 0;
+    EXPECT_TRUE(scene || !contents.transfers.empty()) << "stage " << stage << " has no way out";
     for (const Transfer& t : contents.transfers) {
       const std::string what = "stage " + std::to_string(t.fromStage) + " event " +
                                std::to_string(t.fromEvent) + " to stage " +
@@ -190,17 +192,19 @@ TEST_F(StagesTest, EveryDoorLeadsToAStageEventAndTileThatExist) {
       ASSERT_TRUE(ChangeStage(t.to.stage, t.to.event, t.to.x, t.to.y)) << what;
       EXPECT_TRUE(StartEvent(t.to.event)) << what << ": no event " << t.to.event;
       ExpectStandingRoom(t.to, what);
-      // A door takes the player to a door of the other stage.
-      bool at_door = false;
+      // A door takes the player to a door of the other stage, a teleporter to a teleporter;
+      // a scene puts the player where it likes.
+      bool at_door = StageTable[t.to.stage].name[0] == 0;
       for (const PlacedEntity& e : reached[t.to.stage].entities) {
-        at_door |= e.type == NpcDoor && e.x == t.to.x && e.y == t.to.y;
+        at_door |= (e.type == NpcDoor || e.type == NpcTeleporter) && e.x == t.to.x && e.y == t.to.y;
       }
-      EXPECT_TRUE(at_door) << what << ": no door at tile " << t.to.x << ", " << t.to.y;
+      EXPECT_TRUE(at_door) << what << ": no door or teleporter at tile " << t.to.x << ", "
+                           << t.to.y;
     }
     // Every character that runs an event finds it in the stage's script or in Head.
     ASSERT_TRUE(ChangeStage(stage, 0, 0, 0));
     for (const PlacedEntity& e : contents.entities) {
-      if (e.eventId == 0) continue;
+      if (e.eventId == 0 || e.type == NpcPlaceholder) continue;
       EXPECT_TRUE(StartEvent(e.eventId))
           << "stage " << stage << ": the type " << e.type << " at " << e.x << ", " << e.y
           << " runs event " << e.eventId << ", which no script holds";

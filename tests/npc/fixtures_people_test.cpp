@@ -1,5 +1,6 @@
 // The fixtures and people the first stages place: doors, signs, chests, the save point, the
-// refill station, the villagers, the idler and the four-frame prop.
+// refill station, the teleporter and its light, the villagers, the idler and the four-frame
+// prop.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -384,6 +385,30 @@ TEST_F(FixturesPeopleTest, CreatedFacingRightSomeFixturesSitATileLower) {
   Npc& open = Spawn(NpcChestOpen, 3, 5);
   NpcFrame();
   EXPECT_TRUE(Same(open.spriteRect, layout::npcsym::ChestOpen));
+}
+
+// The teleporter stands still at rest; while its event has it send (state 1) the doorway
+// flickers dark and lit a frame each, and it comes to rest again in state 0. Its light runs
+// through eight frames, one a tick.
+TEST_F(FixturesPeopleTest, TeleporterFlickersWhileSendingAndItsLightCycles) {
+  SetMap(kRoom);
+  PutPlayerAway();
+  Npc& booth = Spawn(22, 5, 17);
+  Npc& light = Spawn(23, 5, 16);
+  std::vector<int> booth_frames, light_frames;
+  for (int f = 0; f < 10; ++f) {
+    if (f == 3) booth.state = 1;
+    if (f == 7) booth.state = 0;
+    NpcFrame();
+    booth_frames.push_back(Same(booth.spriteRect, layout::npcsym::Teleporter(1)) ? 1 : 0);
+    ASSERT_TRUE(Same(booth.spriteRect, layout::npcsym::Teleporter(booth_frames.back())));
+    for (int k = 0; k < 8; ++k) {
+      if (Same(light.spriteRect, layout::npcsym::TeleporterLight(k))) light_frames.push_back(k);
+    }
+  }
+  EXPECT_EQ(booth_frames, (std::vector<int>{0, 0, 0, 1, 0, 1, 0, 0, 0, 0}));
+  EXPECT_EQ(light_frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 0, 1, 2}));
+  EXPECT_EQ(booth.y, 17 * kTile) << "it stays where it was placed";
 }
 
 }  // namespace

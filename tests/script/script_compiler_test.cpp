@@ -172,15 +172,18 @@ TEST(ScriptCompiler, WarnsWhenReadingRunsOnPastAnEvent) {
   const Result r = Compile(
       "#0100\n<MSGHi<NOD\n#0200\n<FLJ0001:0100\n#0300\n<END text never read\n#0400\n<EVE0100\n"
       "#0500\n<TRA0001:0100:0001:0001\n#0600\n<LDP\n#0700\n<INI\n#0800\n<SLP\n#0900\n<ESC\n"
-      "#0901\n");
+      "#0901\n#0902\n<MSG<TURwaits for ever<WAI9999\n#0903\n<WAI0010\n");
   EXPECT_TRUE(r.ok);
-  ASSERT_EQ(r.messages.warnings.size(), 3u);
+  ASSERT_EQ(r.messages.warnings.size(), 4u);
   EXPECT_EQ(r.messages.warnings[0],
             "s.txt:1: event #0100 does not end with <END or a jump; reading runs on into the "
             "next event");
   EXPECT_EQ(r.messages.warnings[1].rfind("s.txt:3: event #0200", 0), 0u);
   EXPECT_EQ(r.messages.warnings[2].rfind("s.txt:19: event #0901", 0), 0u);
-  EXPECT_NE(r.messages.warnings[2].find("past the end of the file"), std::string::npos);
+  EXPECT_NE(r.messages.warnings[2].find("into the next event"), std::string::npos);
+  // <WAI9999 never reads on; a shorter wait does.
+  EXPECT_EQ(r.messages.warnings[3].rfind("s.txt:22: event #0903", 0), 0u) << r.messages.warnings[3];
+  EXPECT_NE(r.messages.warnings[3].find("past the end of the file"), std::string::npos);
 }
 
 TEST(ScriptCompiler, StageScriptsSeeHeadEvents) {

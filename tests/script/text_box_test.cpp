@@ -208,6 +208,19 @@ TEST_F(TextBoxTest, TheItemWindowShowsWeaponsAndItems) {
   EXPECT_FALSE(ScreenHas(140, 128, 180, 160, kWeaponBase + 3));
 }
 
+// A picture number past its sheet (the test sheets hold weapons 0-63 and items 0-63) shows
+// the window empty, not a picture from elsewhere on the sheet.
+TEST_F(TextBoxTest, TheItemWindowShowsNothingForANumberPastItsSheet) {
+  for (const char* arg : {"0070", "1064", "9999"}) {
+    Begin(Event(std::string("<MSG<GIT") + arg + "<NOD<END"), 1);
+    Frames(12);
+    EXPECT_EQ(ScreenAt(125, 130), kFramePixel) << arg << ": the window is there";
+    for (int y = 129; y < 152; ++y) {
+      for (int x = 140; x < 172; ++x) ASSERT_EQ(ScreenAt(x, y), kFramePixel) << arg;
+    }
+  }
+}
+
 // The frame at the bottom or the top; the box without a frame; nothing when closed.
 TEST_F(TextBoxTest, TheBoxStandsAtTheBottomOrTheTop) {
   Show("<FAC0000ab");

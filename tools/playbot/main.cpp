@@ -7,10 +7,12 @@
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
-// opening, the title, a new game, every stage of the slice through its doors, the signs and
-// the people, the question, the pick-ups, the key and the locked gate, and at last a fall onto
-// the spikes, the death event and its retry, back to the save. Exit status 0 when the route was
-// played to its end, 1 when a step did not finish in time (the state is printed).
+// opening, the title, a new game, a fall onto the spikes, the death event and a retry (a new
+// game, with nothing saved yet), every stage of the slice through its doors, the signs and the
+// people, the question, the save point, the pick-ups, the key and the locked gate, the
+// inventory (the broth drunk), the teleporters both ways through the stage select, and the
+// ending with the whole credits, which leads back to the title. Exit status 0 when the route
+// was played to its end, 1 when a step did not finish in time (the state is printed).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,7 +35,7 @@
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, kQ = 81;
 constexpr int32_t kTile = 8192;
 constexpr int32_t kPx = 512;
 
@@ -49,22 +51,28 @@ const char* KeyName(int key) {
       return "Down";
     case kZ:
       return "Z";
+    case kX:
+      return "X";
+    case kQ:
+      return "Q";
     default:
       return "?";
   }
 }
 
 enum Op {
-  WaitTitle,  // until the title shows, then a: frames more
-  Idle,       // a: frames with nothing held
-  Tap,        // a: key, pressed for one frame
-  WaitPlay,   // until the player has control on stage a (any stage when a < 0)
-  Walk,       // to the centre of tile column a (b pixels beside it), stopping there
-  RunJump,    // run towards column b, jumping when the centre passes column a (+ half a tile)
-  Inspect,    // presses down until an event starts
-  Answer,     // a: the answer the next yes/no question gets, 0 yes, 1 no
-  WaitMode,   // until the game mode is a
-  Comment,    // a note in the recording
+  WaitTitle,       // until the title shows, then a: frames more
+  Idle,            // a: frames with nothing held
+  Tap,             // a: key, pressed for one frame
+  WaitPlay,        // until the player has control on stage a (any stage when a < 0)
+  Walk,            // to the centre of tile column a (b pixels beside it), stopping there
+  WalkInto,        // towards tile column a until an event starts (a death, say)
+  RunJump,         // run towards column b, jumping when the centre passes column a (+ half a tile)
+  Inspect,         // presses down until an event starts
+  Answer,          // a: the answer the next yes/no question gets, 0 yes, 1 no
+  WaitMode,        // until the game mode is a
+  WaitScriptIdle,  // until no event runs (in play or on a sub-screen)
+  Comment,         // a note in the recording
 };
 
 struct Step {
@@ -89,11 +97,20 @@ std::vector<Step> Route() {
       {WaitPlay, 13},
       {Walk, 28},
       {Inspect},
-      {Comment, 0, 0, "The grotto: over the slopes and the hoppers, the sign, the spike pit."},
+      {Comment, 0, 0, "The grotto: the sign by the spike pit, and a step too far: the death"},
+      {Comment, 0, 0, "event, a retry, and with nothing saved yet a new game."},
       {WaitPlay, 12},
       {Walk, 36},
       {Inspect},
       {WaitPlay, 12},
+      {Answer, 0},
+      {WalkInto, 40},
+      {WaitPlay, 13},
+      {Comment, 0, 0, "The waking point again, and over the slopes and the hoppers of the grotto."},
+      {Walk, 28},
+      {Inspect},
+      {WaitPlay, 12},
+      {Walk, 36},
       {RunJump, 39, 44},
       {Walk, 56},
       {Inspect},
@@ -119,9 +136,15 @@ std::vector<Step> Route() {
       {WaitPlay, 20},
       {Walk, 4},
       {Inspect},
-      {Comment, 0, 0, "The hamlet: the elder, the lamp-girl's question (yes), the digger (asked"},
-      {Comment, 0, 0, "from beside him), the sign by the gate and the locked gate; then down the"},
-      {Comment, 0, 0, "well to the cistern."},
+      {Comment, 0, 0, "The hamlet: the teleporter (it has only the hamlet to offer: back out),"},
+      {Comment, 0, 0,
+       "the elder, the lamp-girl's question (yes), the digger, the sign by the gate"},
+      {Comment, 0, 0, "and the locked gate; then down the well to the cistern."},
+      {WaitPlay, 11},
+      {Walk, 19},
+      {Inspect},
+      {Idle, 40},
+      {Tap, kX},
       {WaitPlay, 11},
       {Walk, 26},
       {Inspect},
@@ -151,7 +174,22 @@ std::vector<Step> Route() {
       {WaitPlay, 15},
       {Walk, 51},
       {Inspect},
-      {Comment, 0, 0, "The hamlet: the gate opens to the bone key."},
+      {Comment, 0, 0, "The hamlet: the inventory with the broth and the key; the broth drunk."},
+      {WaitPlay, 11},
+      {Tap, kQ},
+      {Idle, 40},
+      {Tap, kRight},
+      {Idle, 40},
+      {Tap, kDown},
+      {Idle, 40},
+      {Answer, 0},
+      {Tap, kZ},
+      {Idle, 10},
+      {WaitScriptIdle},
+      {Tap, kRight},
+      {Idle, 60},
+      {Tap, kX},
+      {Comment, 0, 0, "The gate opens to the bone key."},
       {WaitPlay, 11},
       {Walk, 58},
       {Inspect},
@@ -164,17 +202,29 @@ std::vector<Step> Route() {
       {Inspect},
       {WaitPlay, 16},
       {Walk, 34},
-      {Walk, 4},
+      {Comment, 0, 0, "The boneyard's teleporter: the hamlet and the boneyard to choose from; the"},
+      {Comment, 0, 0, "hamlet, and from its teleporter back to the boneyard."},
+      {Walk, 36},
       {Inspect},
-      {Comment, 0, 0, "Back through the hamlet to the grotto, and down onto the spikes; the"},
-      {Comment, 0, 0, "death event, try again (yes), and back in the save room as saved."},
+      {Idle, 40},
+      {Tap, kRight},
+      {Idle, 40},
+      {Tap, kLeft},
+      {Idle, 40},
+      {Tap, kZ},
       {WaitPlay, 11},
-      {Walk, 3},
       {Inspect},
-      {WaitPlay, 12},
+      {Idle, 40},
+      {Tap, kRight},
+      {Idle, 40},
+      {Tap, kZ},
+      {Comment, 0, 0, "The marrow spirit shows the way on: the ending, the whole credits, and"},
+      {Comment, 0, 0, "the title again."},
+      {WaitPlay, 16},
+      {Walk, 20},
+      {Inspect},
       {Answer, 0},
-      {Walk, 40},
-      {WaitPlay, 20},
+      {WaitMode, ModeTitle},
       {Idle, 120},
   };
 }
@@ -325,7 +375,8 @@ class Bot {
       return;
     }
     const Step& s = route_[step_];
-    if (++timer_ > 3000) {
+    // The longest step waits out the ending's credits and the opening after them.
+    if (++timer_ > 6000) {
       std::fprintf(stderr, "mwplaybot: stuck: %s\n", Where().c_str());
       failed_ = true;
       return;
@@ -353,6 +404,9 @@ class Bot {
       case WaitMode:
         if (CurrentGameMode == s.a) Next();
         return;
+      case WaitScriptIdle:
+        if (CurrentScript.mode == ScriptIdle) Next();
+        return;
       case Answer:
         answer_ = s.a;
         Next();
@@ -376,6 +430,13 @@ class Bot {
         return;
       case Walk:
         WalkTo(s.a * kTile + s.b * kPx, keys);
+        return;
+      case WalkInto:
+        if (GameStateFlags & StateEventRunning) {
+          Next();
+          return;
+        }
+        if (HasControl()) keys->insert(s.a * kTile > GamePlayer.x ? kRight : kLeft);
         return;
       case RunJump:
         RunAndJump(s.a, s.b, keys);

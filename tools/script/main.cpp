@@ -1,10 +1,12 @@
 // mwscript: compiles plain-text scripts to scrambled script files, and unscrambles them back.
 //   mwscript compile INPUT OUTPUT.tsc [--head HEAD]
+//   mwscript credits INPUT OUTPUT.tsc
 //   mwscript unscramble INPUT.tsc OUTPUT|-
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "script/credits_compiler.h"
 #include "script/script_compiler.h"
 
 namespace {
@@ -12,6 +14,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: mwscript compile INPUT OUTPUT.tsc [--head HEAD.tsc|HEAD.txt]\n"
+               "       mwscript credits INPUT OUTPUT.tsc\n"
                "       mwscript unscramble INPUT.tsc OUTPUT (- for standard output)\n");
   return 2;
 }
@@ -33,6 +36,15 @@ int main(int argc, char** argv) {
     }
     ScriptToolMessages messages;
     const bool ok = CompileScriptFile(input, output, head, &messages);
+    for (const std::string& w : messages.warnings)
+      std::fprintf(stderr, "%s (warning)\n", w.c_str());
+    for (const std::string& e : messages.errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return ok ? 0 : 1;
+  }
+  if (mode == "credits") {
+    if (argc != 4) return Usage();
+    ScriptToolMessages messages;
+    const bool ok = CompileCreditsFile(input, output, &messages);
     for (const std::string& w : messages.warnings)
       std::fprintf(stderr, "%s (warning)\n", w.c_str());
     for (const std::string& e : messages.errors) std::fprintf(stderr, "%s\n", e.c_str());

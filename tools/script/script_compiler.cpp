@@ -70,6 +70,7 @@ struct OpenEvent {
   int number = kNoEvent;
   int line = 0;
   const ScriptCommand* last = nullptr;  // last command read in it
+  bool lastWaitsForever = false;        // it was <WAI9999, which never reads on
 };
 
 class Compiler {
@@ -174,7 +175,8 @@ class Compiler {
   // An event the interpreter can run off the end of reads on into whatever follows.
   void CloseEvent(bool at_end) {
     if (event_.number < 0) return;  // none yet, or its line was already reported
-    if (!event_.last || !(event_.last->flags & ScriptCmdLeavesEvent)) {
+    if (!event_.lastWaitsForever &&
+        (!event_.last || !(event_.last->flags & ScriptCmdLeavesEvent))) {
       Warn(event_.line, "event " + EventName(event_.number) +
                             " does not end with <END or a jump; reading runs on " +
                             (at_end ? "past the end of the file" : "into the next event"));
@@ -303,6 +305,7 @@ class Compiler {
       return i + 4;
     }
     size_t pos = i + 4;
+    int first_value = -1;
     for (int a = 0; a < c->argCount; ++a) {
       if (a > 0) {
         if (pos >= s.size() || s[pos] != ':') {
@@ -328,6 +331,7 @@ class Compiler {
                      " is out of range (" + range + ")");
       }
       if (c->args[a] == ArgEvent) jumps_.push_back({value, n, c});
+      if (a == 0) first_value = value;
       pos += 4;
     }
     int extra = 0;
@@ -338,6 +342,7 @@ class Compiler {
     }
     if (extra > 0) CountError(*c, c->argCount + extra, n);
     event_.last = c;
+    event_.lastWaitsForever = c->id == CmdWait && first_value == 9999;
     return pos;
   }
 
@@ -355,6 +360,16 @@ class Compiler {
   SjisConverter converter_;
 };
 
+bool HasTscExtension(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".tsc";
+}
+
+// Writes beside the target and renames over it, so a failed write leaves the old file whole.
+}  // namespace
+
 bool ReadFile(const std::string& path, std::string* bytes) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
@@ -364,14 +379,6 @@ bool ReadFile(const std::string& path, std::string* bytes) {
   return !in.bad();
 }
 
-bool HasTscExtension(const std::string& path) {
-  if (path.size() < 4) return false;
-  std::string ext = path.substr(path.size() - 4);
-  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return ext == ".tsc";
-}
-
-// Writes beside the target and renames over it, so a failed write leaves the old file whole.
 bool WriteFileWhole(const std::string& path, const void* data, size_t size) {
   const std::string temp = path + ".tmp";
   {
@@ -389,8 +396,6 @@ bool WriteFileWhole(const std::string& path, const void* data, size_t size) {
   if (ec) std::remove(temp.c_str());
   return !ec;
 }
-
-}  // namespace
 
 bool CompileScript(const std::string& source, const std::string& file, const CompiledScript* head,
                    CompiledScript* out, ScriptToolMessages* messages) {

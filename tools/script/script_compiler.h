@@ -44,6 +44,11 @@ std::vector<uint8_t> ScrambleScriptText(const std::vector<uint8_t>& text);
 bool UnscrambleScript(const uint8_t* data, size_t size, const std::string& file,
                       std::string* source, std::string* error);
 
+// The whole of a file; false when it cannot be read.
+bool ReadFile(const std::string& path, std::string* bytes);
+// Writes through a temporary file renamed over `path`, so a failed write leaves it as it was.
+bool WriteFileWhole(const std::string& path, const void* data, size_t size);
+
 // File-level operations used by mwscript. A head file named *.tsc is unscrambled first; any
 // other name is read as source.
 bool LoadHeadScript(const std::string& path, CompiledScript* head, ScriptToolMessages* messages);
