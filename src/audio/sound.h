@@ -19,11 +19,31 @@ enum SoundId : int {
   SoundTitleCursor = 1,
   SoundWeaponSwitch = 4,
   ActivityTone = 7,  // silent, looped while the window is active
+  SoundBlockBreak = 12,
+  SoundBulletFizzle = 28,
   SoundConfirm = 29,
+  SoundBulletBlocked = 31,
+  SoundShot = 32,
+  SoundWaveShot = 33,
+  SoundFireball = 34,  // also the fireball's bounce and the thrown blade's whirr
   SoundSlotCursor = 37,
+  SoundWeaponEmpty = 37,  // the same click
   SoundAmbientLow = 40,
   SoundAmbientHigh = 41,
+  SoundBlast = 44,
+  SoundBubble = 48,
+  SoundShotLevel3 = 49,
   SoundAmbientCurrent = 58,
+  SoundCharge1 = 59,  // the charge beam charging at levels 1-3
+  SoundCharge2 = 60,
+  SoundCharge3 = 61,
+  SoundChargeShot1 = 62,  // its shots, bullet types 37-39
+  SoundChargeShot2 = 63,
+  SoundChargeShot3 = 64,
+  SoundChargeFull = 65,
+  SoundBubbleBurst = 100,
+  SoundSlash = 106,
+  SoundPierceShot = 117,
   SoundDrumFirst = 150,  // 150-155: the music's drums
 };
 

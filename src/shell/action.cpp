@@ -12,8 +12,10 @@
 #include "npc/npc.h"
 #include "player/contact.h"
 #include "player/player.h"
+#include "player/shooting.h"
 #include "player/status_display.h"
 #include "player/weapons.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
@@ -31,18 +33,14 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  clearing the bullets (after ClearNpcs); the item list, the stage-select permits
-//            and the boss life bar (with the weapons and flags); loading the profile when
-//            continue was chosen (until it can be read, a new game starts).
-//   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
-//            against the boss, shooting and the bullets (after CollideBossWithMap, before
-//            ActCarets).
+//   set-up:  the item list, the stage-select permits and the boss life bar (with the weapons
+//            and flags); loading the profile when continue was chosen (until it can be read,
+//            a new game starts).
+//   update:  the bosses (after ActNpcs).
 //   credits: the credits' script step, illustration and text lines (before the fade step).
-//   draw:    the bosses (before DrawNpcs) and the bullets (after it); the boss life bar (after
-//            the damage numbers).
-//   after:   the inventory key (before the map key, which it takes precedence over) and
-//            weapon switching (before the script step); the credits' drawing (before
-//            DrawTextBox).
+//   draw:    the bosses (before DrawNpcs); the boss life bar (after the damage numbers).
+//   after:   the inventory key (before the map key, which it takes precedence over); the
+//            credits' drawing (before DrawTextBox).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -50,6 +48,7 @@ int RunAction() {
   GameStateFlags = StateWorldUpdate | StatePlayerControl;
   InitPlayer();
   ClearNpcs();
+  ClearBullets();
   ClearCarets();
   ResetStars();
   InitFade();
@@ -87,6 +86,11 @@ int RunAction() {
       MW_PASS(CollidePlayerWithBoss());
       MW_PASS(CollideNpcsWithMap());
       MW_PASS(CollideBossWithMap());
+      MW_PASS(CollideBulletsWithMap());
+      MW_PASS(HitNpcsWithBullets());
+      MW_PASS(HitBossWithBullets());
+      if (control) MW_PASS(ShootWeapon());
+      MW_PASS(ActBullets());
       MW_PASS(ActCarets());
       MW_PASS(UpdateCamera());
       MW_PASS(UpdateFlash(view_x, view_y));
@@ -100,6 +104,7 @@ int RunAction() {
     MW_PASS(DrawBackground(view_x, view_y));
     MW_PASS(DrawMapBack(view_x, view_y));
     MW_PASS(DrawNpcs(view_x, view_y));
+    MW_PASS(DrawBullets(view_x, view_y));
     MW_PASS(DrawPlayer(view_x, view_y));
     MW_PASS(DrawStars(view_x, view_y));
     MW_PASS(DrawMapCurrents(view_x, view_y));
@@ -122,6 +127,14 @@ int RunAction() {
           return ModeOpening;
         default:
           break;
+      }
+    }
+
+    if (GameStateFlags & StatePlayerControl) {
+      if (KeyTrigger & KeyArmsNext) {
+        MW_PASS(SelectNextWeapon());
+      } else if (KeyTrigger & KeyArmsPrev) {
+        MW_PASS(SelectPreviousWeapon());
       }
     }
 

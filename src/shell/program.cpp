@@ -22,7 +22,9 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "player/shooting.h"
 #include "player/weapons.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "save/profile.h"
@@ -84,6 +86,8 @@ void ResetShellState() {
   ResetPlayerState();
   ClearNpcs();
   for (Npc& part : Boss) part = Npc();
+  ResetBullets();
+  ResetShootingTimers();
   ClearCarets();
   ClearDamageNumbers();
   ClearWeapons();
