@@ -24,6 +24,7 @@
 #include "script/flags.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
+#include "shell/direct_start.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
 #include "world/background.h"
@@ -56,7 +57,7 @@ int RunAction() {
   ClearWeapons();
   ClearMapFlags();
   ClearGameFlags();
-  if (!StartNewGame()) return ModeQuit;
+  if (!(DirectStartRequested() ? StartDirectly() : StartNewGame())) return ModeQuit;
 
   // The camera's drawing position; the flash uses the previous frame's.
   int32_t view_x = 0;

@@ -10,6 +10,7 @@
 #include "platform/window.h"
 #include "script/flags.h"
 #include "script/script.h"
+#include "shell/direct_start.h"
 #include "shell/program.h"
 #include "shell/window_placement.h"
 #include "world/map.h"
@@ -107,7 +108,8 @@ bool RunGame() {
   }
   ClearSkipFlags();
 
-  int mode = ModeOpening;
+  // A direct start skips the opening and the title.
+  int mode = DirectStartRequested() ? ModeAction : ModeOpening;
   while (mode != ModeQuit) {
     if (mode == ModeOpening) mode = RunMode(ModeOpening, RunOpening);
     if (mode == ModeTitle) mode = RunMode(ModeTitle, RunTitle);

@@ -9,6 +9,11 @@
 //   --trace          print one line per frame: its number, a hash of the game state, the state
 //   --wav FILE       write the audio mixed during the run (44100 Hz, 16-bit stereo), kept in
 //                    step with the virtual clock
+//   --start STAGE:EVENT:X,Y
+//                    skip the opening and the title: a new game on that stage at tile (X, Y),
+//                    starting that event there (its arrival events fade in)
+//   --weapons TYPE:LEVEL[:AMMO],...
+//                    with --start: the weapons carried, in order (ammunition 0: unlimited)
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -32,6 +37,7 @@
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
+#include "shell/direct_start.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
 #include "toolkit/png_io.h"
@@ -60,7 +66,8 @@ std::string Absolute(const std::string& path) {
 int Usage() {
   std::fprintf(stderr,
                "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
-               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n");
+               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
+               "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...]]\n");
   return 2;
 }
 
@@ -71,6 +78,8 @@ int main(int argc, char** argv) {
   std::string home;
   std::string input_file;
   std::string wav_file;
+  std::string start;
+  std::string weapons;
   int frames = -1;
   bool stats = false;
   bool trace = false;
@@ -101,9 +110,27 @@ int main(int argc, char** argv) {
       wav_file = v;
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--start" && value(&v)) {
+      start = v;
+    } else if (a == "--weapons" && value(&v)) {
+      weapons = v;
     } else {
       return Usage();
     }
+  }
+
+  if (!weapons.empty() && start.empty()) {
+    std::fprintf(stderr, "mwrun: --weapons needs --start\n");
+    return 2;
+  }
+  if (!start.empty()) {
+    DirectStart request;
+    std::string error;
+    if (!ParseDirectStart(start, weapons, &request, &error)) {
+      std::fprintf(stderr, "mwrun: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(request);
   }
 
   if (home.empty()) {
