@@ -74,21 +74,18 @@ constexpr FiringRule kMachineGun = {{10, 11, 12},
                                     Shot({-0x600, 0x1000}),
                                     {SoundShot, SoundShot, SoundShotLevel3},
                                     EmptyNotice};
-constexpr FiringRule kMissile = {{13, 14, 15},
-                                 Shot({-0xC00, 0}, {-0x1800, 0}),
-                                 Shot({-0x200, -0x1000}),
-                                 Shot({-0x200, 0x1000}),
-                                 {SoundShot, SoundShot, SoundShot},
-                                 EmptyNotice};
-constexpr FiringRule kHeavyMissile = {{28, 29, 30},     kMissile.horizontal, kMissile.up,
-                                      kMissile.down,    {SoundShot, SoundShot, SoundShot},
+constexpr FiringRule kMissile = {
+    {13, 14, 15},           Shot({-0xC00, 0}, {-0x1800, 0}),   Shot({-0x200, -0x1000}),
+    Shot({-0x200, 0x1000}), {SoundShot, SoundShot, SoundShot}, EmptyNotice};
+constexpr FiringRule kHeavyMissile = {{28, 29, 30},
+                                      kMissile.horizontal,
+                                      kMissile.up,
+                                      kMissile.down,
+                                      {SoundShot, SoundShot, SoundShot},
                                       EmptyNotice};
-constexpr FiringRule kBubble1 = {{19, 19, 19},
-                                 Shot({-0xC00, 0x600}, {-0x1800, 0x600}),
-                                 Shot({-0x200, -0x400}),
-                                 Shot({-0x200, 0x400}),
-                                 {SoundBubble, SoundBubble, SoundBubble},
-                                 EmptyNotice};
+constexpr FiringRule kBubble1 = {
+    {19, 19, 19},          Shot({-0xC00, 0x600}, {-0x1800, 0x600}), Shot({-0x200, -0x400}),
+    Shot({-0x200, 0x400}), {SoundBubble, SoundBubble, SoundBubble}, EmptyNotice};
 constexpr FiringRule kBubble23 = {{19, 20, 21},
                                   Shot({-0xC00, 0x600}, {-0x1800, 0x600}),
                                   Shot({-0x600, -0x1000}, {-0x600, -0x2000}),

@@ -31,8 +31,8 @@ enum BulletHitBits : uint32_t {
   BulletHitCeiling = 0x2,
   BulletHitRight = 0x4,
   BulletHitFloor = 0x8,
-  BulletHitFloorSlopeRight = 0x10,  // floor slopes 0x56 and 0x57
-  BulletHitFloorSlopeLeft = 0x20,   // floor slopes 0x54 and 0x55
+  BulletHitFloorSlopeRight = 0x10,   // floor slopes 0x56 and 0x57
+  BulletHitFloorSlopeLeft = 0x20,    // floor slopes 0x54 and 0x55
   BulletHitCeilingSlopeDown = 0x40,  // ceiling slopes 0x52 and 0x53
   BulletHitCeilingSlopeUp = 0x80,    // ceiling slopes 0x50 and 0x51
   BulletHitSolid = 0x200,            // overlapping a solid tile

@@ -102,8 +102,8 @@ void ActStickingBlade(Bullet& b) {
 
   static constexpr Rect kFlying[4] = {lb::Blade3Left, lb::Blade3Up, lb::Blade3Right,
                                       lb::Blade3Down};
-  static constexpr Rect kStuck[4] = {lb::Blade3StuckLeft, lb::Blade3StuckLeft,
-                                     lb::Blade3StuckRight, lb::Blade3StuckRight};
+  static constexpr Rect kStuck[4] = {lb::Blade3StuckLeft, lb::Blade3StuckLeft, lb::Blade3StuckRight,
+                                     lb::Blade3StuckRight};
   const int d = b.direction & 3;
   b.spriteRect = b.animFrame == 1 ? kStuck[d] : kFlying[d];
   if (b.stateTimer % 2 == 1) b.spriteRect.right = 0;  // it blinks

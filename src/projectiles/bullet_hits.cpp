@@ -24,8 +24,9 @@ bool IsRocket(const Bullet& b) {
 bool Hits(const Bullet& b, const Npc& n) {
   const NpcBox& box = n.hitBox;
   if (Has(n, TraitShootable)) {
-    const bool miss = b.x + b.enemyHalfW <= n.x - box.back || n.x + box.back <= b.x - b.enemyHalfW ||
-                      b.y + b.enemyHalfH <= n.y - box.top || n.y + box.bottom <= b.y - b.enemyHalfH;
+    const bool miss = b.x + b.enemyHalfW <= n.x - box.back ||
+                      n.x + box.back <= b.x - b.enemyHalfW || b.y + b.enemyHalfH <= n.y - box.top ||
+                      n.y + box.bottom <= b.y - b.enemyHalfH;
     if (!miss) return true;
   }
   if (Has(n, TraitBlocksBullets)) {

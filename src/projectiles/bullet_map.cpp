@@ -94,8 +94,7 @@ uint32_t HitCorner(Bullet& b, const TileAt tiles[4]) {
   bool solid[4];
   for (int k = 0; k < 4; ++k) {
     const uint16_t fx = tiles[k].effects;
-    solid[k] = (fx & EffectSolid) &&
-               !((b.bits & BulletPiercesBlocks) && (fx & EffectBreakable));
+    solid[k] = (fx & EffectSolid) && !((b.bits & BulletPiercesBlocks) && (fx & EffectBreakable));
   }
   const bool top_left = solid[0], top_right = solid[1], bottom_left = solid[2],
              bottom_right = solid[3];
@@ -115,16 +114,16 @@ uint32_t HitCorner(Bullet& b, const TileAt tiles[4]) {
     return false;
   };
   uint32_t hit = 0;
-  if (side(top_left, bottom_left, left < cx, top < cy - 0x600, bottom > cy + 0x600)) {
+  if (side(top_left, bottom_left, left < cx, top<cy - 0x600, bottom> cy + 0x600)) {
     hit |= BulletHitLeft;
   }
-  if (side(top_right, bottom_right, right > cx, top < cy - 0x600, bottom > cy + 0x600)) {
+  if (side(top_right, bottom_right, right > cx, top<cy - 0x600, bottom> cy + 0x600)) {
     hit |= BulletHitRight;
   }
-  if (side(top_left, top_right, top < cy, left < cx - 0x600, right > cx + 0x600)) {
+  if (side(top_left, top_right, top < cy, left<cx - 0x600, right> cx + 0x600)) {
     hit |= BulletHitCeiling;
   }
-  if (side(bottom_left, bottom_right, bottom > cy, left < cx - 0x600, right > cx + 0x600)) {
+  if (side(bottom_left, bottom_right, bottom > cy, left<cx - 0x600, right> cx + 0x600)) {
     hit |= BulletHitFloor;
   }
   if (hit == 0) return 0;
@@ -150,8 +149,8 @@ void CollideBulletsWithMap() {
     if (!Live(b)) continue;
     const int tx = b.x / 16 / kSubpixelsPerPixel;
     const int ty = b.y / 16 / kSubpixelsPerPixel;
-    TileAt tiles[4] = {{tx, ty, 0, 0}, {tx + 1, ty, 0, 0}, {tx, ty + 1, 0, 0},
-                       {tx + 1, ty + 1, 0, 0}};
+    TileAt tiles[4] = {
+        {tx, ty, 0, 0}, {tx + 1, ty, 0, 0}, {tx, ty + 1, 0, 0}, {tx + 1, ty + 1, 0, 0}};
     for (TileAt& t : tiles) {
       t.attribute = GetTileAttribute(t.tx, t.ty);
       t.effects = GetTileAttributeInfo(t.attribute).effects[BodyBullet];

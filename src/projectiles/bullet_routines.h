@@ -31,16 +31,16 @@ void SpawnFromBullet(int32_t npc_type, int32_t x, int32_t y, int32_t vx, int32_t
                      int32_t direction);
 
 // ---- bullet_shots.cpp ----
-void ActWaveShot(Bullet& b);         // 1
-void ActWaveShotLarge(Bullet& b);    // 2, 3
-void ActBeam(Bullet& b);             // 4-6
-void ActMachineGun(Bullet& b);       // 10-12
-void ActStrike(Bullet& b);           // 24
-void ActPierceShot(Bullet& b);       // 34-36, 43
-void ActChargeShot(Bullet& b);       // 37-39
-void ActChargeTrail(Bullet& b);      // 40-42
-void ActScreenStrike(Bullet& b);     // 44
-void ActStarTouch(Bullet& b);        // 45
+void ActWaveShot(Bullet& b);       // 1
+void ActWaveShotLarge(Bullet& b);  // 2, 3
+void ActBeam(Bullet& b);           // 4-6
+void ActMachineGun(Bullet& b);     // 10-12
+void ActStrike(Bullet& b);         // 24
+void ActPierceShot(Bullet& b);     // 34-36, 43
+void ActChargeShot(Bullet& b);     // 37-39
+void ActChargeTrail(Bullet& b);    // 40-42
+void ActScreenStrike(Bullet& b);   // 44
+void ActStarTouch(Bullet& b);      // 45
 
 // ---- bullet_fire.cpp ----
 void ActFireball(Bullet& b);     // 7-9

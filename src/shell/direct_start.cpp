@@ -62,7 +62,8 @@ bool ParseWeapons(const std::string& text, DirectStart* out, std::string* error)
       return Fail(error, "weapon \"" + items[i] + "\" is not TYPE:LEVEL[:AMMO]");
     }
     if (!CarriedType(type)) {
-      return Fail(error, "weapon type " + f[0] + " is not one a player carries (1-5, 7, 9, 10, 12, 13)");
+      return Fail(error,
+                  "weapon type " + f[0] + " is not one a player carries (1-5, 7, 9, 10, 12, 13)");
     }
     if (level < 1 || level > kWeaponMaxLevel) {
       return Fail(error, "weapon level " + f[1] + " is not 1-3");

@@ -15,8 +15,8 @@
 namespace {
 
 // The weapons' and bullets' sounds, and the hurt and death sounds of the fixture's targets.
-constexpr int kBulletSounds[] = {4,  12, 16, 17, 28, 31, 32, 33, 34, 37, 44, 48,  49,
-                                 59, 60, 61, 62, 63, 64, 65, 71, 100, 106, 117};
+constexpr int kBulletSounds[] = {4,  12, 16, 17, 28, 31, 32, 33, 34, 37,  44,  48,
+                                 49, 59, 60, 61, 62, 63, 64, 65, 71, 100, 106, 117};
 
 }  // namespace
 

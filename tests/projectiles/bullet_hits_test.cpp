@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kShootable = 100;
 constexpr int kBlocker = 101;
-constexpr int kTalker = 102;  // shootable and interactive
+constexpr int kTalker = 102;    // shootable and interactive
 constexpr int kScripted = 103;  // starts its event when killed
 
 class BulletHitsTest : public BulletTest {

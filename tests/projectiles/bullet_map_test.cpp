@@ -25,8 +25,8 @@ TEST_F(BulletMapTest, SolidTilesReportTheOverlapAndOnlyRealWallsStopBullets) {
     uint8_t attribute;
     bool stops;
   };
-  const Case cases[] = {{0x41, true}, {0x43, true}, {0x61, true},
-                        {0x44, false}, {0x64, false}, {0x02, false}, {0x42, false}};
+  const Case cases[] = {{0x41, true},  {0x43, true},  {0x61, true}, {0x44, false},
+                        {0x64, false}, {0x02, false}, {0x42, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "attribute 0x" << std::hex << int(c.attribute));
     ResetBullets();
@@ -56,11 +56,11 @@ TEST_F(BulletMapTest, BlockBreakersBreakBreakableBlocksOnly) {
     uint8_t attribute;
     bool breaks, survives;
   };
-  const Case cases[] = {{4, 0x43, true, false},  {39, 0x43, true, true}, {10, 0x43, true, false},
-                        {7, 0x43, false, true},  {4, 0x41, false, false}, {39, 0x41, false, false}};
+  const Case cases[] = {{4, 0x43, true, false}, {39, 0x43, true, true},  {10, 0x43, true, false},
+                        {7, 0x43, false, true}, {4, 0x41, false, false}, {39, 0x41, false, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "type " << c.type << " on 0x" << std::hex
-                                      << int(c.attribute));
+    SCOPED_TRACE(::testing::Message()
+                 << "type " << c.type << " on 0x" << std::hex << int(c.attribute));
     ResetBullets();
     ClearNpcs();
     Hush();
@@ -82,9 +82,9 @@ TEST_F(BulletMapTest, EachSlopeStopsOrPushesOutABulletAtItsSurface) {
     int32_t pushed_dy;
   };
   const Case cases[] = {
-      {0x50, 0x400, 0x82, 0xC00},    {0x51, -0x600, 0x82, -0x400}, {0x52, -0x600, 0x42, -0x400},
-      {0x53, 0x400, 0x42, 0xC00},    {0x54, -0xA00, 0x28, -0xC00}, {0x55, 0x600, 0x28, 0x400},
-      {0x56, 0x600, 0x18, 0x400},    {0x57, -0xA00, 0x18, -0xC00}, {0x74, -0xA00, 0x28, -0xC00},
+      {0x50, 0x400, 0x82, 0xC00}, {0x51, -0x600, 0x82, -0x400}, {0x52, -0x600, 0x42, -0x400},
+      {0x53, 0x400, 0x42, 0xC00}, {0x54, -0xA00, 0x28, -0xC00}, {0x55, 0x600, 0x28, 0x400},
+      {0x56, 0x600, 0x18, 0x400}, {0x57, -0xA00, 0x18, -0xC00}, {0x74, -0xA00, 0x28, -0xC00},
       {0x73, 0x400, 0x42, 0xC00},
   };
   for (const Case& c : cases) {
@@ -108,8 +108,8 @@ TEST_F(BulletMapTest, EachSlopeStopsOrPushesOutABulletAtItsSurface) {
       }
       // Clear of the surface, nothing.
       ResetBullets();
-      Bullet& clear = Shoot(4, kCentre, kCentre + c.dy + (c.attribute & 4 ? -0x900 : 0x900),
-                            DirRight);
+      Bullet& clear =
+          Shoot(4, kCentre, kCentre + c.dy + (c.attribute & 4 ? -0x900 : 0x900), DirRight);
       CollideBulletsWithMap();
       EXPECT_EQ(clear.hitFlags, 0u);
     }
@@ -153,8 +153,8 @@ TEST_F(BulletMapTest, TheCornerTestFindsTheSidesOfTheBlockAndPushesOutInOrder) {
   };
   for (const Case& c : cases) {
     for (bool pushed : {true, false}) {
-      SCOPED_TRACE(::testing::Message() << c.solid << " at " << std::hex << c.dx << ","
-                                        << c.dy << (pushed ? " pushed" : ""));
+      SCOPED_TRACE(::testing::Message() << c.solid << " at " << std::hex << c.dx << "," << c.dy
+                                        << (pushed ? " pushed" : ""));
       SetMap({"......", "......", "......", "......", "......", "......"});
       for (int k = 0; k < 4; ++k) {
         const uint8_t a = c.solid[k] == '#' ? 0x41 : c.solid[k] == '%' ? 0x43 : 0;
@@ -202,10 +202,8 @@ TEST_F(BulletMapTest, NothingOutsideTheMapIsRead) {
     int32_t x, y;
   };
   const Case cases[] = {
-      {"left of the map", -0x2400, 1 * kTile},
-      {"right of the map", 6 * kTile + 0x100, 0},
-      {"above the map", 2 * kTile, -0x2400},
-      {"below the map", 2 * kTile, 4 * kTile + 0x100},
+      {"left of the map", -0x2400, 1 * kTile}, {"right of the map", 6 * kTile + 0x100, 0},
+      {"above the map", 2 * kTile, -0x2400},   {"below the map", 2 * kTile, 4 * kTile + 0x100},
       {"far away", -0x7FFF0000, 0x7FFF0000},
   };
   for (const Case& c : cases) {

@@ -160,9 +160,8 @@ TEST_F(BulletPoolTest, CountsByWeaponCodeByTypeAndTheHeavyOnes) {
     int32_t type;
     bool heavy;
   };
-  const Case cases[] = {{12, false}, {13, true}, {18, true}, {19, false}, {22, false},
-                        {23, true},  {24, false}, {25, true}, {33, true}, {34, false},
-                        {45, false}};
+  const Case cases[] = {{12, false}, {13, true}, {18, true}, {19, false}, {22, false}, {23, true},
+                        {24, false}, {25, true}, {33, true}, {34, false}, {45, false}};
   for (const Case& c : cases) {
     ResetBullets();
     SpawnBullet(c.type, 0, 0, 0);

@@ -105,8 +105,8 @@ TEST_F(ShootingTest, EachWeaponFiresItsBulletFromItsMuzzleWithItsSound) {
       {13, 1, 'L', 6, DirLeft, -0xC00, 0x600, true, -0x1800, 0x600, 49},
   };
   for (const ShotCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "weapon " << c.weapon << " level " << c.level
-                                      << " aim " << c.aim);
+    SCOPED_TRACE(::testing::Message()
+                 << "weapon " << c.weapon << " level " << c.level << " aim " << c.aim);
     ResetBullets();
     ClearCarets();
     ResetShootingTimers();
@@ -172,17 +172,15 @@ TEST_F(ShootingTest, EachWeaponWaitsWhileItsLimitOfBulletsIsAlive) {
     int32_t alive;       // as many as still let it fire
   };
   const Case cases[] = {
-      {1, 1, 1, 3},    {1, 3, 3, 3},    {2, 1, 4, 1},   {2, 3, 6, 1},   {3, 1, 7, 1},
-      {3, 2, 8, 2},    {3, 3, 9, 3},    {4, 2, 11, 4},  {5, 1, 13, 0},  {5, 1, 16, 0},
-      {5, 2, 14, 1},   {5, 2, 17, 1},   {5, 3, 15, 3},  {5, 3, 18, 3},  {7, 1, 19, 3},
-      {7, 2, 20, 15},  {9, 1, 25, 0},   {9, 3, 27, 0},  {10, 1, 28, 0}, {10, 2, 32, 1},
-      {12, 1, 34, 1},  {13, 2, 37, 0},  {13, 2, 40, 0},
+      {1, 1, 1, 3},   {1, 3, 3, 3},   {2, 1, 4, 1},   {2, 3, 6, 1},   {3, 1, 7, 1},   {3, 2, 8, 2},
+      {3, 3, 9, 3},   {4, 2, 11, 4},  {5, 1, 13, 0},  {5, 1, 16, 0},  {5, 2, 14, 1},  {5, 2, 17, 1},
+      {5, 3, 15, 3},  {5, 3, 18, 3},  {7, 1, 19, 3},  {7, 2, 20, 15}, {9, 1, 25, 0},  {9, 3, 27, 0},
+      {10, 1, 28, 0}, {10, 2, 32, 1}, {12, 1, 34, 1}, {13, 2, 37, 0}, {13, 2, 40, 0},
   };
   for (const Case& c : cases) {
     for (int extra = 0; extra <= 1; ++extra) {
-      SCOPED_TRACE(::testing::Message() << "weapon " << c.weapon << " level " << c.level
-                                        << " with " << c.alive + extra << " of type "
-                                        << c.alive_type);
+      SCOPED_TRACE(::testing::Message() << "weapon " << c.weapon << " level " << c.level << " with "
+                                        << c.alive + extra << " of type " << c.alive_type);
       ResetBullets();
       ResetShootingTimers();
       Carry(c.weapon, c.level);
@@ -210,9 +208,9 @@ TEST_F(ShootingTest, RunningDrySelectsTheFirstWeaponClicksOrShowsTheNotice) {
     Dry dry;
   };
   const Case cases[] = {
-      {1, 1, SelectsFirst}, {2, 1, Clicks},      {3, 2, SelectsFirst}, {4, 1, Notice},
-      {5, 1, Notice},       {5, 3, Notice},      {7, 1, Notice},       {7, 2, Notice},
-      {9, 1, FiresAnyway},  {10, 1, Notice},     {12, 1, Clicks},      {13, 1, Clicks},
+      {1, 1, SelectsFirst}, {2, 1, Clicks},  {3, 2, SelectsFirst}, {4, 1, Notice},
+      {5, 1, Notice},       {5, 3, Notice},  {7, 1, Notice},       {7, 2, Notice},
+      {9, 1, FiresAnyway},  {10, 1, Notice}, {12, 1, Clicks},      {13, 1, Clicks},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "weapon " << c.weapon << " level " << c.level);
@@ -336,8 +334,7 @@ TEST_F(ShootingTest, TheLevelThreeMachineGunKicksAgainstItsAim) {
       {2, 'D', 0x300, 0x300},    // only at level 3
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "level " << c.level << " aim " << c.aim << " vy "
-                                      << c.vy);
+    SCOPED_TRACE(::testing::Message() << "level " << c.level << " aim " << c.aim << " vy " << c.vy);
     ResetBullets();
     Carry(WeaponMachineGun, c.level);
     Aim(c.aim);
@@ -458,12 +455,12 @@ TEST_F(ShootingTest, NothingFiresForAWeaponOutsideTheTablesOrAHiddenPlayer) {
     int32_t type, level, selected;
   };
   const Case cases[] = {
-      {0, 1, 0},  {6, 1, 0},  {8, 1, 0},  {11, 1, 0}, {14, 1, 0}, {99, 1, 0}, {-3, 1, 0},
-      {1, 0, 0},  {1, 4, 0},  {1, -1, 0}, {1, 1, 8},  {1, 1, -1}, {1, 1, 1000},
+      {0, 1, 0}, {6, 1, 0}, {8, 1, 0},  {11, 1, 0}, {14, 1, 0}, {99, 1, 0},   {-3, 1, 0},
+      {1, 0, 0}, {1, 4, 0}, {1, -1, 0}, {1, 1, 8},  {1, 1, -1}, {1, 1, 1000},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "type " << c.type << " level " << c.level
-                                      << " slot " << c.selected);
+    SCOPED_TRACE(::testing::Message()
+                 << "type " << c.type << " level " << c.level << " slot " << c.selected);
     ResetBullets();
     ResetShootingTimers();
     ClearWeapons();
