@@ -30,8 +30,10 @@ foreach(tmx ${map_sources})
   list(APPEND MW_CONTENT_OUTPUTS ${out}.pxm ${out}.pxe)
 endforeach()
 
-# Scripts: scripts/Head.txt is Head.tsc; every other scripts/NAME.txt is the stage script
-# stage/NAME.tsc, checked against the events of Head.txt.
+# Scripts: scripts/Head.txt is Head.tsc; the scripts loaded alone (MW_DATA_SCRIPTS) are
+# NAME.tsc in the data folder; every other scripts/NAME.txt is the stage script stage/NAME.tsc,
+# checked against the events of Head.txt.
+set(MW_DATA_SCRIPTS ArmsItem)
 set(head_source ${MW_STAGES}/scripts/Head.txt)
 add_custom_command(OUTPUT ${MW_DATA_DIR}/Head.tsc
   COMMAND mwscript compile ${head_source} ${MW_DATA_DIR}/Head.tsc
@@ -42,6 +44,14 @@ file(GLOB script_sources CONFIGURE_DEPENDS ${MW_STAGES}/scripts/*.txt)
 foreach(src ${script_sources})
   get_filename_component(name ${src} NAME_WE)
   if(name STREQUAL "Head")
+    continue()
+  endif()
+  if(name IN_LIST MW_DATA_SCRIPTS)
+    add_custom_command(OUTPUT ${MW_DATA_DIR}/${name}.tsc
+      COMMAND mwscript compile ${src} ${MW_DATA_DIR}/${name}.tsc
+      DEPENDS mwscript ${src}
+      COMMENT "Script ${name}" VERBATIM)
+    list(APPEND MW_CONTENT_OUTPUTS ${MW_DATA_DIR}/${name}.tsc)
     continue()
   endif()
   add_custom_command(OUTPUT ${MW_DATA_DIR}/stage/${name}.tsc

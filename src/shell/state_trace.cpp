@@ -10,6 +10,7 @@
 #include "input/keys.h"
 #include "npc/npc.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "script/script.h"
@@ -135,6 +136,15 @@ std::string DescribeGameState() {
   Field(&s, "p_mode", p.moveMode);
   Field(&s, "p_life", p.life);
   Field(&s, "p_hurt", p.hurtTimer);
+  // The selected weapon: its slot, type, level, experience and ammunition.
+  Field(&s, "w_sel", SelectedWeapon);
+  const WeaponSlot* w = SelectedWeaponSlot();
+  const WeaponSlot none = {};
+  if (w == nullptr) w = &none;
+  Field(&s, "w_type", w->type);
+  Field(&s, "w_level", w->level);
+  Field(&s, "w_exp", w->exp);
+  Field(&s, "w_ammo", w->ammo);
   int live = 0;
   const uint64_t npc_hash = HashLiveNpcs(&live);
   Field(&s, "npcs", live);

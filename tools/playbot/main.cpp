@@ -24,16 +24,19 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "npc/npc.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
+#include "world/map.h"
 #include "world/stage.h"
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, kA = 65, kS = 83;
 constexpr int32_t kTile = 8192;
 constexpr int32_t kPx = 512;
 
@@ -49,6 +52,12 @@ const char* KeyName(int key) {
       return "Down";
     case kZ:
       return "Z";
+    case kX:
+      return "X";
+    case kA:
+      return "A";
+    case kS:
+      return "S";
     default:
       return "?";
   }
@@ -65,6 +74,10 @@ enum Op {
   Answer,     // a: the answer the next yes/no question gets, 0 yes, 1 no
   WaitMode,   // until the game mode is a
   Comment,    // a note in the recording
+  Shoot,      // walks within reach of the nearest character of type a (within b tiles) and
+              // fires at it until none is left
+  BreakDown,  // stands on the breakable block of column a, jumps and fires down until it breaks
+  Hop,        // from column a, a standing jump towards column b, landing there
 };
 
 struct Step {
@@ -82,20 +95,32 @@ std::vector<Step> Route() {
       {Tap, kZ},
       {Idle, 14},
       {Tap, kZ},
-      {Comment, 0, 0, "A new game on the waking point: its first thoughts, the sign, the door."},
+      {Comment, 0, 0, "A new game on the waking point: its first thoughts, the sign, the chest"},
+      {Comment, 0, 0, "with the first weapon, the door."},
       {WaitPlay, 13},
       {Walk, 6},
       {Inspect},
       {WaitPlay, 13},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 13},
       {Walk, 28},
       {Inspect},
-      {Comment, 0, 0, "The grotto: over the slopes and the hoppers, the sign, the spike pit."},
+      {Comment, 0, 0,
+       "The grotto: the hoppers shot on the slopes and what they dropped, the sign,"},
+      {Comment, 0, 0, "the spike pits, a block broken from above to the heart beneath, and out."},
       {WaitPlay, 12},
+      {Walk, 12},
+      {Shoot, 5, 20},
+      {Walk, 21},
       {Walk, 33},
       {Inspect},
       {WaitPlay, 12},
       {RunJump, 33, 37},
       {RunJump, 38, 43},
+      {BreakDown, 44},
+      {Walk, 46},
+      {Hop, 44, 46},
       {Walk, 56},
       {Inspect},
       {Comment, 0, 0, "The hamlet: its sign, then the save room."},
@@ -119,8 +144,10 @@ std::vector<Step> Route() {
       {WaitPlay, 20},
       {Walk, 4},
       {Inspect},
-      {Comment, 0, 0, "The hamlet: the elder, the lamp-girl's question (yes), the digger, the"},
-      {Comment, 0, 0, "sign by the gate and the locked gate; then down the well to the cistern."},
+      {Comment, 0, 0,
+       "The hamlet: the elder, the lamp-girl's question (yes), the digger (who gives"},
+      {Comment, 0, 0, "his rockets), the sign by the gate and the locked gate; then down the well"},
+      {Comment, 0, 0, "to the cistern."},
       {WaitPlay, 11},
       {Walk, 26},
       {Inspect},
@@ -154,7 +181,8 @@ std::vector<Step> Route() {
       {WaitPlay, 11},
       {Walk, 58},
       {Inspect},
-      {Comment, 0, 0, "The boneyard: the wanderer, the marrow spirit's gift, the pick-ups."},
+      {Comment, 0, 0, "The boneyard: the wanderer, the marrow spirit's gift; the rockets for the"},
+      {Comment, 0, 0, "hoppers among the graves, the pick-ups, and back to the needle."},
       {WaitPlay, 16},
       {Walk, 12},
       {Inspect},
@@ -162,7 +190,12 @@ std::vector<Step> Route() {
       {Walk, 20},
       {Inspect},
       {WaitPlay, 16},
+      {Tap, kS},
+      {Idle, 10},
+      {Shoot, 5, 20},
       {Walk, 34},
+      {Tap, kA},
+      {Idle, 10},
       {Walk, 4},
       {Inspect},
       {Comment, 0, 0, "Back through the hamlet to the grotto, and down onto the spikes; the"},
@@ -378,6 +411,15 @@ class Bot {
       case RunJump:
         RunAndJump(s.a, s.b, keys);
         return;
+      case Shoot:
+        ShootAt(s.a, s.b, keys);
+        return;
+      case BreakDown:
+        BreakBlockBelow(s.a, keys);
+        return;
+      case Hop:
+        HopAcross(s.a, s.b, keys);
+        return;
     }
   }
 
@@ -390,6 +432,12 @@ class Bot {
       if (CurrentGameMode != ModeAction) Next();
       return;
     }
+    if (Steer(target, keys)) Next();
+  }
+
+  // Holds the keys that walk the player to x = target, jumping what blocks him on the ground;
+  // true once he stands there at rest.
+  bool Steer(int32_t target, std::set<int>* keys) {
     const Player& p = GamePlayer;
     const int32_t dx = target - p.x;
     const int dir = dx > 0 ? 1 : -1;
@@ -397,10 +445,7 @@ class Bot {
     // The ground's friction stops a walk in about v * v / 102 subpixels.
     const int32_t stopping = speed > 0 ? speed * speed / 102 : 0;
     const int32_t close = 5 * kPx;
-    if ((dx > 0 ? dx : -dx) <= close && p.vx == 0 && (OnGround() || InWater())) {
-      Next();
-      return;
-    }
+    if ((dx > 0 ? dx : -dx) <= close && p.vx == 0 && (OnGround() || InWater())) return true;
     if ((dx > 0 ? dx : -dx) > stopping + close / 2) {
       keys->insert(dir > 0 ? kRight : kLeft);
       // Blocked by a wall on the ground: jump over it.
@@ -412,6 +457,123 @@ class Bot {
         jump_hold_ = 16;
         keys->insert(kZ);
       }
+    }
+    return false;
+  }
+
+  // The nearest live character of `type` within `range` tiles across and 5 up or down.
+  static const Npc* NearestOfType(int type, int range) {
+    const Player& p = GamePlayer;
+    const Npc* best = nullptr;
+    int32_t best_dx = range * kTile;
+    for (const Npc& n : Npcs) {
+      if (!(n.status & NpcAlive) || n.type != type) continue;
+      const int32_t dx = n.x > p.x ? n.x - p.x : p.x - n.x;
+      const int32_t dy = n.y > p.y ? n.y - p.y : p.y - n.y;
+      if (dx < best_dx && dy < 5 * kTile) {
+        best = &n;
+        best_dx = dx;
+      }
+    }
+    return best;
+  }
+
+  // Closes to within 72 pixels of the target, faces it and fires every fifth frame (clear of
+  // the tap cooldown) while a level shot can reach it; one a little higher is shot at from the
+  // top of a jump, one lower is followed down. Until no such character is left in range.
+  void ShootAt(int type, int range, std::set<int>* keys) {
+    const Npc* t = NearestOfType(type, range);
+    if (t == nullptr) {
+      if (++phase_ > 30) Next();  // give the last one's death a moment
+      return;
+    }
+    phase_ = 0;
+    if (!HasControl()) return;
+    const Player& p = GamePlayer;
+    const int32_t dx = t->x - p.x;
+    const int32_t dy = t->y - p.y;
+    const int dir = dx > 0 ? 1 : -1;
+    if (dx * dir > 72 * kPx) {
+      Steer(t->x - dir * 56 * kPx, keys);
+      return;
+    }
+    if ((dir > 0) != (p.direction == DirRight)) {
+      keys->insert(dir > 0 ? kRight : kLeft);
+      return;
+    }
+    // A horizontal shot starts 3 pixels below the centre.
+    const bool level = dy > -7 * kPx && dy < 11 * kPx;
+    if (!level && dy > 0) {
+      Steer(t->x - dir * 40 * kPx, keys);
+      return;
+    }
+    if (!level && OnGround() && jump_hold_ == 0) jump_hold_ = 12;
+    if (jump_hold_ > 0) {
+      --jump_hold_;
+      keys->insert(kZ);
+    }
+    if (level && ++fire_timer_ >= 5) {
+      fire_timer_ = 0;
+      keys->insert(kX);
+    }
+  }
+
+  // Stands on the block, then jumps and fires down at it until it has broken.
+  void BreakBlockBelow(int column, std::set<int>* keys) {
+    if (!HasControl()) return;
+    const Player& p = GamePlayer;
+    if (phase_ == 0) {
+      if (Steer(column * kTile, keys)) {
+        block_row_ = p.y / kTile + 1;
+        phase_ = 1;
+        timer_ = 0;
+      }
+      return;
+    }
+    if (timer_ < 14) keys->insert(kZ);
+    if (timer_ >= 6 && timer_ < 12) keys->insert(kDown);
+    if (timer_ == 8) keys->insert(kX);
+    if (timer_ > 14 && (OnGround() || InWater())) {
+      if (GetTileAttribute(column, block_row_) == 0x43) {
+        phase_ = 0;  // missed: again
+      } else {
+        Next();
+      }
+    }
+  }
+
+  // A standing jump from column `from`, drifting over to column `to` once risen a tile and a
+  // bit (out of a hole), landing higher than it started; again if it fell back.
+  void HopAcross(int from, int to, std::set<int>* keys) {
+    if (!HasControl()) return;
+    if (phase_ == 0) {
+      if (Steer(from * kTile, keys)) {
+        phase_ = 1;
+        timer_ = 0;
+        hop_y_ = GamePlayer.y;
+      }
+      return;
+    }
+    if (timer_ < 30) keys->insert(kZ);
+    if (GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
+    if (hop_risen_) {
+      // Towards the column, braking once there: nothing slows a body in the air by itself.
+      const Player& p = GamePlayer;
+      const int32_t dx = to * kTile - p.x;
+      const int dir = dx > 0 ? 1 : -1;
+      if (dx * dir > 6 * kPx) {
+        keys->insert(dir > 0 ? kRight : kLeft);
+      } else if (p.vx * dir > 0) {
+        keys->insert(dir > 0 ? kLeft : kRight);
+      }
+    }
+    if (timer_ > 10 && OnGround()) {
+      if (GamePlayer.y < hop_y_ - 8 * kPx) {
+        Next();
+      } else {
+        phase_ = 0;  // fell back: again
+      }
+      hop_risen_ = false;
     }
   }
 
@@ -445,6 +607,10 @@ class Bot {
   int timer_ = 0;
   int phase_ = 0;
   int jump_hold_ = 0;
+  int fire_timer_ = 0;
+  int block_row_ = 0;
+  int32_t hop_y_ = 0;
+  bool hop_risen_ = false;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
