@@ -117,24 +117,60 @@ void BulletVanish(Bullet& b) {
 }
 
 void HitNpcsWithBullets() {
+  // The bullets that can hit anything, with their boxes; nothing in this pass moves or frees a
+  // bullet or changes its damage, so the list holds for every character.
+  struct Armed {
+    Bullet* b;
+    int32_t enemyLeft, enemyRight, enemyTop, enemyBottom;
+    int32_t blockLeft, blockRight, blockTop, blockBottom;
+  };
+  Armed armed[kBulletCount];
+  int count = 0;
+  for (Bullet& b : Bullets) {
+    if (!Live(b) || b.damage == -1) continue;
+    armed[count++] = {&b,
+                      b.x - b.enemyHalfW,
+                      b.x + b.enemyHalfW,
+                      b.y - b.enemyHalfH,
+                      b.y + b.enemyHalfH,
+                      b.x - b.blockHalfW,
+                      b.x + b.blockHalfW,
+                      b.y - b.blockHalfH,
+                      b.y + b.blockHalfH};
+  }
   for (Npc& n : Npcs) {
     if (!(n.status & NpcAlive)) continue;
-    if (Has(n, TraitShootable) && Has(n, TraitInteractive)) continue;
-    for (Bullet& b : Bullets) {
-      if (!Live(b) || b.damage == -1) continue;
-      if (!Hits(b, n)) continue;
-      if (!Has(n, TraitShootable)) {
-        // A blocker: rockets and bullets that pass blockers lose a hit and go on.
-        if (!IsRocket(b) && !(b.bits & BulletPassesBlockers)) {
-          SpawnCaret((b.x + n.x) / 2, (b.y + n.y) / 2, CaretPuff, DirRight);
-          PlaySoundEffect(SoundBulletBlocked, SoundPlayOnce);
-          b.hits = 0;
+    const bool shootable = Has(n, TraitShootable);
+    const bool blocks = Has(n, TraitBlocksBullets);
+    if (shootable && Has(n, TraitInteractive)) continue;
+    // Only the shootable and the blocking can be hit; any other may still be due to die.
+    if (shootable || blocks) {
+      // The character's box; its back extent serves both sides.
+      const int32_t left = n.x - n.hitBox.back, right = n.x + n.hitBox.back;
+      const int32_t top = n.y - n.hitBox.top, bottom = n.y + n.hitBox.bottom;
+      for (int k = 0; k < count; ++k) {
+        const Armed& a = armed[k];
+        // As Hits(): the enemy box for a shootable body, else the block box for a blocker.
+        const bool by_enemy_box = shootable && !(a.enemyRight <= left || right <= a.enemyLeft ||
+                                                 a.enemyBottom <= top || bottom <= a.enemyTop);
+        if (!by_enemy_box && !(blocks && left < a.blockRight && a.blockLeft < right &&
+                               top < a.blockBottom && a.blockTop < bottom)) {
           continue;
         }
-      } else {
-        HurtNpc(n, b);
+        Bullet& b = *a.b;
+        if (!shootable) {
+          // A blocker: rockets and bullets that pass blockers lose a hit and go on.
+          if (!IsRocket(b) && !(b.bits & BulletPassesBlockers)) {
+            SpawnCaret((b.x + n.x) / 2, (b.y + n.y) / 2, CaretPuff, DirRight);
+            PlaySoundEffect(SoundBulletBlocked, SoundPlayOnce);
+            b.hits = 0;
+            continue;
+          }
+        } else {
+          HurtNpc(n, b);
+        }
+        --b.hits;
       }
-      --b.hits;
     }
     if (n.status & NpcDeathPending) KillNpc(&n, true);
   }
