@@ -6,6 +6,7 @@
 //   x11_probe ink NAME TOP BOTTOM          prints the rightmost column with dark pixels in rows
 //                                          TOP..BOTTOM (the menu strip's text), or -1
 //   x11_probe close NAME                   sends the close request
+//   x11_probe shot NAME FILE.png X Y W H   writes that part of the window as a PNG
 //   x11_probe pixel NAME X Y RRGGBB MS     0 once the window's pixel (X, Y) has that colour
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
 //   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
@@ -26,6 +27,7 @@
 #include "input/settings.h"
 #include "support/game_data.h"
 #include "support/test_home.h"
+#include "toolkit/png_io.h"
 
 namespace {
 
@@ -170,6 +172,23 @@ int main(int argc, char** argv) {
     }
     XDestroyImage(img);
     std::printf("%d\n", right);
+    return 0;
+  }
+  if (cmd == "shot" && argc >= 8) {
+    const int x = std::atoi(argv[4]), y = std::atoi(argv[5]);
+    const int width = std::atoi(argv[6]), height = std::atoi(argv[7]);
+    XImage* img = XGetImage(d, w, x, y, width, height, AllPlanes, ZPixmap);
+    if (!img) return 1;
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    for (int row = 0; row < height; ++row) {
+      for (int col = 0; col < width; ++col) pixels[row * width + col] = Pixel(img, col, row);
+    }
+    XDestroyImage(img);
+    std::string error;
+    if (!WritePng(argv[3], pixels.data(), width, height, width, &error)) {
+      std::fprintf(stderr, "x11_probe: %s\n", error.c_str());
+      return 1;
+    }
     return 0;
   }
   if (cmd == "close") {

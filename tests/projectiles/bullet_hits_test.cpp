@@ -3,12 +3,16 @@
 // stuck blade passes everything; boss parts charge part 0 and die at once.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "audio/sound.h"
+#include "common/game_state.h"
 #include "npc/npc.h"
 #include "player/player.h"
 #include "projectiles/bullet_fixture.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
+#include "projectiles/stars.h"
 #include "script/flags.h"
 #include "script/script.h"
 
@@ -269,6 +273,44 @@ TEST_F(BossHitsTest, APartDyingIntoItsEventStays) {
   EXPECT_EQ(core.life, 0);
   EXPECT_TRUE(core.status & NpcAlive);
   EXPECT_EQ(RunningEvent(), 400);
+}
+
+}  // namespace
+
+namespace {
+
+// With the stars worn, the one whose turn it is touches what it overlaps with a one-frame
+// bullet: each star every third frame, only the stars shown, only while the player has control.
+TEST_F(BulletHitsTest, TheStarsStrikeInTurn) {
+  GamePlayer.equipment |= EquipStars;
+  GamePlayer.stars = 2;
+  StarTurn = 0;
+  std::vector<int> strikes;  // which star struck each frame, -1 none
+  for (int frame = 0; frame < 6; ++frame) {
+    ResetBullets();
+    ActStars();
+    int who = -1;
+    for (int i = 0; i < kStarCount; ++i) {
+      const Bullet* b = FirstOfType(BulletStarTouch);
+      if (b != nullptr && b->x == Stars[i].x && b->y == Stars[i].y) who = i;
+    }
+    EXPECT_LE(LiveBullets(), 1);
+    strikes.push_back(who);
+  }
+  // StarTurn steps 1, 2, 0, 1, 2, 0 from its start at 0; star 2 is not shown.
+  EXPECT_EQ(strikes, (std::vector<int>{1, -1, 0, 1, -1, 0}));
+
+  // The touch hurts a shootable character for one point, and lives one frame.
+  Npc& n = Spawn(kShootable, 6, 2);
+  Bullet& touch = ShootAt(n, BulletStarTouch);
+  BulletFrame();
+  EXPECT_EQ(n.life, 19);
+  EXPECT_FALSE(touch.status & kBulletLive);
+
+  GameStateFlags = StateWorldUpdate;
+  ResetBullets();
+  for (int frame = 0; frame < 3; ++frame) ActStars();
+  EXPECT_EQ(LiveBullets(), 0) << "no strikes without control";
 }
 
 }  // namespace
