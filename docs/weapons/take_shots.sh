@@ -77,7 +77,14 @@ shoot() {
   esac
   "$probe" shot Marrowen "$here/${name}_level$level.png" 0 20 320 240 || fail "$name: shot"
   xdotool keyup x
-  "$probe" close Marrowen >/dev/null 2>&1
+  # Close as a window manager's close button would; ask again if the request got lost.
+  tries=0
+  while kill -0 $pid 2>/dev/null && [ $tries -lt 40 ]; do
+    "$probe" close Marrowen >/dev/null 2>&1
+    tries=$((tries + 1))
+    sleep 0.5
+  done
+  kill $pid 2>/dev/null
   wait $pid
 }
 
