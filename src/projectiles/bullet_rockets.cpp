@@ -35,10 +35,10 @@ int32_t Clamp(int32_t v, int32_t limit) { return v > limit ? limit : v < -limit 
 
 // Level-3 rockets take turns at three accelerations, so a volley spreads out.
 int32_t Level3Acceleration(bool heavy) {
-  ++RocketShotCounter;
+  const uint32_t count = ++RocketShotCounter;
   static constexpr int32_t kLight[3] = {0x80, 0x40, 0x33};
   static constexpr int32_t kHeavy[3] = {0x200, 0x100, 0xAA};
-  return (heavy ? kHeavy : kLight)[RocketShotCounter % 3];
+  return (heavy ? kHeavy : kLight)[count % 3];
 }
 
 // The exhaust puffs 0x1000 behind the rocket, pointing back.

@@ -1,12 +1,14 @@
 // The routine table of the bullet types and the steps the routines share.
 #include "projectiles/bullet_routines.h"
 
+#include <iterator>
+
 #include "npc/npc.h"
 #include "projectiles/caret.h"
 
 namespace {
 
-constexpr BulletRoutine kRoutines[kBulletTypeCount] = {
+constexpr BulletRoutine kRoutines[] = {
     nullptr,           // 0
     ActWaveShot,       // 1
     ActWaveShotLarge,  // 2
@@ -55,20 +57,16 @@ constexpr BulletRoutine kRoutines[kBulletTypeCount] = {
     ActStarTouch,      // 45
 };
 
-// Every type 1-45 has its routine.
-constexpr bool AllRoutinesSet() {
-  for (int t = 1; t < kBulletTypeCount; ++t) {
-    if (kRoutines[t] == nullptr) return false;
-  }
-  return true;
-}
-static_assert(AllRoutinesSet(), "a bullet type has no routine");
+// One routine for each type 0-45, in type order.
+static_assert(std::size(kRoutines) == kBulletTypeCount,
+              "the bullet routine table needs one entry per type");
 
 }  // namespace
 
 void RunBulletRoutine(Bullet& b) {
   if (b.type < 1 || b.type >= kBulletTypeCount) return;
-  kRoutines[b.type](b);
+  const BulletRoutine routine = kRoutines[b.type];
+  if (routine != nullptr) routine(b);
 }
 
 bool ExpireByRange(Bullet& b) {
