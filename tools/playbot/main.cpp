@@ -8,9 +8,11 @@
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
 // opening, the title, a new game, every stage of the slice through its doors, the signs and
-// the people, the question, the pick-ups, the key and the locked gate, and at last a fall onto
-// the spikes, the death event and the way back to the title. Exit status 0 when the route was
-// played to its end, 1 when a step did not finish in time (the state is printed).
+// the people, the question, the pick-ups, the two weapons (shooting the hoppers with both,
+// switching between them, breaking a block from above), the key and the locked gate, and at
+// last a fall onto the spikes, the death event and the way back to the title. Exit status 0
+// when the route was played to its end, 1 when a step did not finish in time (the state is
+// printed).
 #include <sys/stat.h>
 #include <unistd.h>
 
