@@ -35,11 +35,6 @@ Npc g_npcs[kNpcCount];
 Bullet g_bullets[kBulletCount];
 uint8_t g_tiles[kWidth * kHeight];
 
-bool LoadGameTable() {
-  const std::string data = BuildDataFolder();
-  return !data.empty() && LoadNpcTypeTable((data + "/npc.tbl").c_str());
-}
-
 // Walls round the edge, two floors with every floor slope shape on them and every ceiling
 // shape under the roof, and a row of breakable blocks across each room.
 void BuildStage() {
@@ -133,7 +128,7 @@ void BM_BulletsFrame(benchmark::State& state) {
   MakeGenericSurface(320, 176, SurfBullet, true);
   Surface* sheet = GetSurface(SurfBullet);
   for (size_t k = 0; k < sheet->pixels.size(); ++k) sheet->pixels[k] = 0x00808080 | (k & 0xFF);
-  if (!LoadGameTable()) {
+  if (!LoadBuildNpcTable()) {
     state.SkipWithError("the game's npc.tbl was not found in the build");
     return;
   }

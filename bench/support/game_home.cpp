@@ -5,6 +5,8 @@
 
 #include <climits>
 
+#include "npc/npc_table.h"
+
 std::string BuildDataFolder() {
   char self[PATH_MAX];
   const ssize_t n = ::readlink("/proc/self/exe", self, sizeof self - 1);
@@ -23,4 +25,9 @@ bool MakeHomeWithBuildData(std::string* home) {
   if (::mkdtemp(tmpl) == nullptr) return false;
   *home = tmpl;
   return ::symlink(data.c_str(), (*home + "/data").c_str()) == 0;
+}
+
+bool LoadBuildNpcTable() {
+  const std::string data = BuildDataFolder();
+  return !data.empty() && LoadNpcTypeTable((data + "/npc.tbl").c_str());
 }

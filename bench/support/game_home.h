@@ -8,3 +8,5 @@ std::string BuildDataFolder();
 // A fresh temporary folder standing for the executable's folder, with the build's data folder
 // linked in as "data". False when it cannot be made.
 bool MakeHomeWithBuildData(std::string* home);
+// Loads the game's own character type table from the build's data folder; false without it.
+bool LoadBuildNpcTable();
