@@ -100,7 +100,7 @@ void DrawBullets(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_x = camera_x / kSubpixelsPerPixel;
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
   for (const Bullet& b : Bullets) {
-    if (!(b.status & kBulletLive)) continue;
+    if (!(b.status & kBulletLive) || b.type < 1 || b.type >= kBulletTypeCount) continue;
     const Rect& r = b.spriteRect;
     if (r.right <= r.left || r.bottom <= r.top) continue;
     // The view box is given for a bullet flying left; the other directions turn it.

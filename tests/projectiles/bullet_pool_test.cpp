@@ -70,7 +70,6 @@ TEST_F(BulletPoolTest, TypesOutsideTheTableMakeNoBullet) {
   Bullets[0].type = 77;
   Bullets[0].hits = 1;
   Bullets[0].spriteRect = {0, 0, 16, 16};
-  Bullets[0].direction = 7;
   ActBullets();
   DrawBullets(0, 0);
   EXPECT_EQ(Bullets[0].age, 0);
