@@ -31,12 +31,6 @@ constexpr int32_t kTile = 8192;
 
 Npc g_snapshot[kNpcCount];
 
-// The game's own table, from the build's data folder.
-bool LoadGameTable() {
-  const std::string data = BuildDataFolder();
-  return !data.empty() && LoadNpcTypeTable((data + "/npc.tbl").c_str());
-}
-
 // Floors with every slope shape over them, a water pool with slopes in it, currents and
 // walls, repeated along the stage; the attributes are the tile numbers themselves.
 void BuildStage() {
@@ -92,7 +86,7 @@ void BM_NpcUpdate(benchmark::State& state) {
   InitWorld();
   InitScriptEngine();
   InitSound();
-  if (!LoadGameTable()) {
+  if (!LoadBuildNpcTable()) {
     state.SkipWithError("the game's npc.tbl was not found in the build");
     return;
   }

@@ -30,7 +30,8 @@ foreach(tmx ${map_sources})
   list(APPEND MW_CONTENT_OUTPUTS ${out}.pxm ${out}.pxe)
 endforeach()
 
-# Scripts: scripts/Head.txt is Head.tsc; every other scripts/NAME.txt is the stage script
+# Scripts: scripts/Head.txt is Head.tsc; the scripts loaded alone (MW_SCRIPTS_ALONE, and the
+# credits) are NAME.tsc in the data folder; every other scripts/NAME.txt is the stage script
 # stage/NAME.tsc, checked against the events of Head.txt.
 set(head_source ${MW_STAGES}/scripts/Head.txt)
 add_custom_command(OUTPUT ${MW_DATA_DIR}/Head.tsc

@@ -25,8 +25,12 @@ constexpr int32_t kArmsRowHeight = 96;
 constexpr Rect kBubbleA = {56, 96, 80, 120};
 constexpr Rect kBubbleB = {80, 96, 104, 120};
 
-// The selected weapon's type; 0 (nothing held) when the slot is empty.
-int32_t HeldWeaponType() { return SelectedWeaponType(); }
+// The selected weapon's type; 0 (nothing held) when the slot is empty or holds a number
+// outside the weapon table.
+int32_t HeldWeaponType() {
+  const int32_t t = SelectedWeaponType();
+  return t < 0 || t >= kWeaponTypeCount ? 0 : t;
+}
 
 bool FacingLeft(const Player& p) { return p.direction == DirLeft; }
 

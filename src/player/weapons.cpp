@@ -1,5 +1,9 @@
 #include "player/weapons.h"
 
+#include "audio/sound.h"
+#include "player/contact.h"
+#include "player/shooting.h"
+
 WeaponSlot WeaponList[kWeaponSlotCount];
 int32_t SelectedWeapon = 0;
 int32_t WeaponListSlide = 0;
@@ -101,4 +105,58 @@ int32_t SelectedWeaponType() {
 int32_t WeaponExpThreshold(int32_t type, int32_t level) {
   if (type < 0 || type >= kWeaponTypeCount || level < 1 || level > kWeaponMaxLevel) return 0;
   return WeaponExpTable[type][level - 1];
+}
+
+bool UseAmmo(int32_t n) {
+  WeaponSlot* w = SelectedWeaponSlot();
+  if (w == nullptr) return false;
+  if (w->maxAmmo == 0) return true;
+  if (w->ammo == 0) return false;
+  w->ammo -= n;
+  if (w->ammo < 0) w->ammo = 0;
+  return true;
+}
+
+void AddAmmo(int32_t n) {
+  WeaponSlot* w = SelectedWeaponSlot();
+  if (w == nullptr) return;
+  w->ammo += n;
+  if (w->ammo > w->maxAmmo) w->ammo = w->maxAmmo;
+}
+
+int WeaponsCarried() {
+  int n = 0;
+  while (n < kWeaponSlotCount && WeaponList[n].type != WeaponNone) ++n;
+  return n;
+}
+
+void WeaponSwitchReset() {
+  ChargeFrames = 0;
+  if (SelectedWeaponType() == WeaponChargeBeam) ResetSelectedWeaponLevel();
+}
+
+int32_t SelectNextWeapon() {
+  const int n = WeaponsCarried();
+  if (n == 0) return 0;
+  WeaponSwitchReset();
+  SelectedWeapon = SelectedWeapon >= 0 && SelectedWeapon < n - 1 ? SelectedWeapon + 1 : 0;
+  WeaponListSlide = 32;
+  PlaySoundEffect(SoundWeaponSwitch, SoundPlayOnce);
+  return WeaponList[SelectedWeapon].type;
+}
+
+int32_t SelectPreviousWeapon() {
+  const int n = WeaponsCarried();
+  if (n == 0) return 0;
+  WeaponSwitchReset();
+  SelectedWeapon = SelectedWeapon > 0 && SelectedWeapon < n ? SelectedWeapon - 1 : n - 1;
+  WeaponListSlide = 0;
+  PlaySoundEffect(SoundWeaponSwitch, SoundPlayOnce);
+  return WeaponList[SelectedWeapon].type;
+}
+
+void SelectFirstWeapon() {
+  SelectedWeapon = 0;
+  WeaponListSlide = 32;
+  PlaySoundEffect(SoundWeaponSwitch, SoundPlayOnce);
 }

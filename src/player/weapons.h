@@ -9,11 +9,18 @@ constexpr int kWeaponSlotCount = 8;
 constexpr int kWeaponTypeCount = 14;  // 0 (none) to 13
 constexpr int kWeaponMaxLevel = 3;
 
-// Weapon types the rest of the game names.
+// Weapon types. 6, 8, 11 and 14 are never carried: they only group bullet types for counting.
 enum WeaponType : int32_t {
   WeaponNone = 0,
+  WeaponWaveShot = 1,
+  WeaponBeam = 2,
+  WeaponFireball = 3,
+  WeaponMachineGun = 4,
   WeaponMissile = 5,
+  WeaponBubbleGun = 7,
+  WeaponBlade = 9,
   WeaponHeavyMissile = 10,
+  WeaponPierceShot = 12,
   WeaponChargeBeam = 13,  // gains and loses levels by itself, silently
 };
 
@@ -58,3 +65,20 @@ WeaponSlot* SelectedWeaponSlot();
 int32_t SelectedWeaponType();
 // The threshold of `level` (1-3) for `type`; 0 outside the table.
 int32_t WeaponExpThreshold(int32_t type, int32_t level);
+
+// The selected slot's ammunition. UseAmmo: true without a change for a weapon without
+// ammunition (maximum 0); false when it is empty (or the selection is outside the list); else
+// `n` less, not below 0, and true. AddAmmo: `n` more, capped at the maximum.
+bool UseAmmo(int32_t n);
+void AddAmmo(int32_t n);
+// Slots in use: those before the first empty one.
+int WeaponsCarried();
+// Moves the selection one slot on or back, wrapping inside the slots in use (a selection outside
+// them lands on the first or the last), slides the strip in from that side and plays the switch
+// sound. Returns the newly selected type, or 0 with nothing changed when no weapon is carried.
+int32_t SelectNextWeapon();
+int32_t SelectPreviousWeapon();
+// Slot 0, the strip sliding in, the switch sound.
+void SelectFirstWeapon();
+// Leaving the selected weapon: the charge is dropped, and the charge beam back to level 1.
+void WeaponSwitchReset();

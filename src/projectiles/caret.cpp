@@ -252,6 +252,9 @@ void DrawCarets(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
   for (const Caret& c : Carets) {
     if (!(c.status & kLive)) continue;
+    // A blink's empty frame, or a caret made after this frame's caret pass, shows nothing.
+    const Rect& r = c.spriteRect;
+    if (r.right <= r.left || r.bottom <= r.top) continue;
     BlitRect(ScreenClipRect, (c.x - c.viewLeft) / kSubpixelsPerPixel - cam_x,
              (c.y - c.viewTop) / kSubpixelsPerPixel - cam_y, c.spriteRect, SurfCaret);
   }

@@ -1,12 +1,14 @@
-// The stars. Their strike (a one-frame bullet of type 45 from the star whose turn it is, while
-// it is shown, EquipStars is worn and StatePlayerControl is set) is made by SpawnBullet, which
-// comes with the bullets; until then ActStars only moves them.
+// The stars: each follows the one before it, and the one whose turn it is strikes what it
+// touches with a one-frame bullet while it is shown, EquipStars is worn and the player has
+// control.
 #include "projectiles/stars.h"
 
+#include "common/game_state.h"
 #include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "player/player.h"
+#include "projectiles/bullet.h"
 
 Caret Stars[kStarCount];
 int32_t StarTurn = 0;
@@ -44,6 +46,11 @@ void ActStars() {
     s.vy = Clamp(s.vy, 0xA00);
     s.x += s.vx;
     s.y += s.vy;
+    const Player& p = GamePlayer;
+    if (i < p.stars && (p.equipment & EquipStars) && (GameStateFlags & StatePlayerControl) &&
+        StarTurn == i) {
+      SpawnBullet(BulletStarTouch, s.x, s.y, DirLeft);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "npc/npc.h"
 #include "npc/routines.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
@@ -13,6 +14,7 @@ void ResetPlayState() {
   SharedTargetPoint = SharedPoint();
   CompanionTargetPoint = CompanionPoint();
   DefeatedMinionCount = 0;
+  ClearBullets();
   ClearCarets();
   ClearDamageNumbers();
   ResetStars();

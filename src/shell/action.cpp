@@ -12,8 +12,10 @@
 #include "npc/npc.h"
 #include "player/contact.h"
 #include "player/player.h"
+#include "player/shooting.h"
 #include "player/status_display.h"
 #include "player/weapons.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "projectiles/stars.h"
@@ -28,6 +30,7 @@
 #include "script/flags.h"
 #include "script/interpreter.h"
 #include "script/text_box.h"
+#include "shell/direct_start.h"
 #include "shell/dropped_profile.h"
 #include "shell/frame_passes.h"
 #include "shell/game.h"
@@ -38,13 +41,9 @@
 #include "world/map_system.h"
 
 // Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  clearing the bullets (in ResetPlayState); the boss life bar (after the flags).
-//   update:  the bosses (after ActNpcs); bullets against the map, HitNpcsWithBullets, bullets
-//            against the boss, shooting and the bullets (after CollideBossWithMap, before
-//            ActCarets).
-//   draw:    the bosses (before DrawNpcs) and the bullets (after it); the boss life bar (after
-//            the damage numbers).
-//   after:   weapon switching (before the script step).
+//   set-up:  the boss life bar (after the flags).
+//   update:  the bosses (after ActNpcs).
+//   draw:    the bosses (before DrawNpcs); the boss life bar (after the damage numbers).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -60,9 +59,12 @@ int RunAction() {
   ClearMapFlags();
   ClearGameFlags();
   ForgetDroppedFile();
-  // Continue loads the chosen slot; without a profile there (or with one that cannot be
-  // loaded) a new game starts.
-  if (!(ContinueSelected && LoadProfile()) && !StartNewGame()) return ModeQuit;
+  // A direct start (the runner's) begins where it was asked; Continue loads the chosen slot;
+  // without a profile there (or with one that cannot be loaded) a new game starts.
+  const bool started = DirectStartRequested()
+                           ? StartDirectly()
+                           : (ContinueSelected && LoadProfile()) || StartNewGame();
+  if (!started) return ModeQuit;
 
   // The camera's drawing position; the flash uses the previous frame's.
   int32_t view_x = 0;
@@ -94,6 +96,11 @@ int RunAction() {
       MW_PASS(CollidePlayerWithBoss());
       MW_PASS(CollideNpcsWithMap());
       MW_PASS(CollideBossWithMap());
+      MW_PASS(CollideBulletsWithMap());
+      MW_PASS(HitNpcsWithBullets());
+      MW_PASS(HitBossWithBullets());
+      if (control) MW_PASS(ShootWeapon());
+      MW_PASS(ActBullets());
       MW_PASS(ActCarets());
       MW_PASS(UpdateCamera());
       MW_PASS(UpdateFlash(view_x, view_y));
@@ -112,6 +119,7 @@ int RunAction() {
     MW_PASS(DrawBackground(view_x, view_y));
     MW_PASS(DrawMapBack(view_x, view_y));
     MW_PASS(DrawNpcs(view_x, view_y));
+    MW_PASS(DrawBullets(view_x, view_y));
     MW_PASS(DrawPlayer(view_x, view_y));
     MW_PASS(DrawStars(view_x, view_y));
     MW_PASS(DrawMapCurrents(view_x, view_y));
@@ -136,6 +144,14 @@ int RunAction() {
       }
       if (screen == 0) return ModeQuit;
       if (screen == 2) return ModeOpening;
+    }
+
+    if (GameStateFlags & StatePlayerControl) {
+      if (KeyTrigger & KeyArmsNext) {
+        MW_PASS(SelectNextWeapon());
+      } else if (KeyTrigger & KeyArmsPrev) {
+        MW_PASS(SelectPreviousWeapon());
+      }
     }
 
     switch (MW_PASS(UpdateScript())) {

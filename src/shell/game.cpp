@@ -11,6 +11,7 @@
 #include "screens/credits.h"
 #include "script/flags.h"
 #include "script/script.h"
+#include "shell/direct_start.h"
 #include "shell/program.h"
 #include "shell/window_placement.h"
 #include "world/map.h"
@@ -111,7 +112,8 @@ bool RunGame() {
   ClearSkipFlags();
   ClearCredits();
 
-  int mode = ModeOpening;
+  // A direct start skips the opening and the title; so does Continue asked for at start.
+  int mode = DirectStartRequested() ? ModeAction : ModeOpening;
   if (g_continue_at_start) {
     g_continue_at_start = false;
     ContinueSelected = 1;

@@ -14,6 +14,7 @@
 #include "platform/clock.h"
 #include "player/contact.h"
 #include "player/player.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/stars.h"
 #include "save/play_state.h"
@@ -38,7 +39,7 @@ constexpr uint32_t kBlackAfterMs = 500;
 
 // Passes whose subsystems are not in the game yet, in their places:
 //   set-up: clearing the boss life bar (before the fade is reset);
-//   update: the bosses (after ActNpcs); bullets against the boss (after CollideBossWithMap);
+//   update: the bosses (after ActNpcs);
 //   draw:   the bosses (before DrawNpcs).
 int RunOpening() {
   ResetPlayState();
@@ -77,6 +78,7 @@ int RunOpening() {
     MW_PASS(CollidePlayerWithBoss());
     MW_PASS(CollideNpcsWithMap());
     MW_PASS(CollideBossWithMap());
+    MW_PASS(HitBossWithBullets());
     MW_PASS(ActCarets());
     MW_PASS(UpdateCamera());
     MW_PASS(UpdateFade());

@@ -23,8 +23,10 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "player/shooting.h"
 #include "player/status_display.h"
 #include "player/weapons.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "save/play_state.h"
@@ -89,6 +91,8 @@ void ResetShellState() {
   CurrentScript = ScriptState();
   ResetPlayerState();
   ResetPlayState();
+  ResetBullets();
+  ResetShootingTimers();
   ClearWeapons();
   SelectedWeapon = 0;
   ClearItems();

@@ -10,6 +10,8 @@
 #include "input/keys.h"
 #include "npc/npc.h"
 #include "player/player.h"
+#include "player/weapons.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "script/script.h"
 #include "shell/game.h"
@@ -25,24 +27,66 @@ void Field(std::string* out, const char* name, long long value) {
   *out += buf;
 }
 
-// FNV-1a over what a live character is doing, slot by slot, so a trace notices the first
-// frame any character goes its own way.
+constexpr uint64_t kFnvBasis = 1469598103934665603ull;
+
+void Mix(uint64_t* h, int32_t v) {
+  for (int i = 0; i < 4; ++i) {
+    *h ^= static_cast<uint32_t>(v) >> (8 * i) & 0xFF;
+    *h *= 1099511628211ull;
+  }
+}
+
+// What a live character is doing, as the hashes see it.
+uint64_t MixNpc(uint64_t h, const Npc& n) {
+  for (int32_t v : {static_cast<int32_t>(n.status), n.type, n.x, n.y, n.vx, n.vy, n.state,
+                    n.direction, static_cast<int32_t>(n.hitFlags), n.life, n.animFrame}) {
+    Mix(&h, v);
+  }
+  return h;
+}
+
+// FNV-1a over every live character, slot by slot, so a trace notices the first frame any
+// character goes its own way.
 uint64_t HashLiveNpcs(int* live) {
-  uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](int32_t v) {
-    for (int i = 0; i < 4; ++i) {
-      h ^= static_cast<uint32_t>(v) >> (8 * i) & 0xFF;
-      h *= 1099511628211ull;
-    }
-  };
+  uint64_t h = kFnvBasis;
   *live = 0;
   for (int i = 0; i < kNpcCount; ++i) {
     const Npc& n = Npcs[i];
     if (!(n.status & NpcAlive)) continue;
     ++*live;
-    for (int32_t v : {i, static_cast<int32_t>(n.status), n.type, n.x, n.y, n.vx, n.vy, n.state,
-                      n.direction, static_cast<int32_t>(n.hitFlags), n.life, n.animFrame}) {
-      mix(v);
+    Mix(&h, i);
+    h = MixNpc(h, n);
+  }
+  return h;
+}
+
+// Each live character as "slot.type.state.x.y.hash" (position in pixels, a 16-bit hash of
+// the rest), joined by commas: enough to name the first slot that differs from a stored trace.
+std::string DescribeLiveNpcs() {
+  std::string out;
+  char buf[80];
+  for (int i = 0; i < kNpcCount; ++i) {
+    const Npc& n = Npcs[i];
+    if (!(n.status & NpcAlive)) continue;
+    const uint64_t h = MixNpc(kFnvBasis, n);
+    std::snprintf(buf, sizeof buf, "%s%d.%d.%d.%d.%d.%04x", out.empty() ? "" : ",", i, n.type,
+                  n.state, n.x / kSubpixelsPerPixel, n.y / kSubpixelsPerPixel,
+                  static_cast<unsigned>((h ^ (h >> 16) ^ (h >> 32) ^ (h >> 48)) & 0xFFFF));
+    out += buf;
+  }
+  return out.empty() ? "-" : out;
+}
+
+uint64_t HashLiveBullets(int* live) {
+  uint64_t h = kFnvBasis;
+  *live = 0;
+  for (int i = 0; i < kBulletCount; ++i) {
+    const Bullet& b = Bullets[i];
+    if (!(b.status & kBulletLive)) continue;
+    ++*live;
+    for (int32_t v : {i, b.type, b.x, b.y, b.vx, b.vy, b.state, b.hits, b.damage,
+                      static_cast<int32_t>(b.direction), static_cast<int32_t>(b.hitFlags)}) {
+      Mix(&h, v);
     }
   }
   return h;
@@ -92,13 +136,27 @@ std::string DescribeGameState() {
   Field(&s, "p_mode", p.moveMode);
   Field(&s, "p_life", p.life);
   Field(&s, "p_hurt", p.hurtTimer);
+  // The selected weapon: its slot, type, level, experience and ammunition.
+  Field(&s, "w_sel", SelectedWeapon);
+  const WeaponSlot* w = SelectedWeaponSlot();
+  const WeaponSlot none = {};
+  if (w == nullptr) w = &none;
+  Field(&s, "w_type", w->type);
+  Field(&s, "w_level", w->level);
+  Field(&s, "w_exp", w->exp);
+  Field(&s, "w_ammo", w->ammo);
   int live = 0;
   const uint64_t npc_hash = HashLiveNpcs(&live);
   Field(&s, "npcs", live);
   // The low 48 bits keep the field a positive number.
   Field(&s, "npc_hash", static_cast<long long>(npc_hash & 0xFFFFFFFFFFFFull));
+  int bullets = 0;
+  const uint64_t bullet_hash = HashLiveBullets(&bullets);
+  Field(&s, "bullets", bullets);
+  Field(&s, "bullet_hash", static_cast<long long>(bullet_hash & 0xFFFFFFFFFFFFull));
   Field(&s, "carets", LiveCarets());
   Field(&s, "rng", RandomState());
+  s += " npc_slots=" + DescribeLiveNpcs();
   return s;
 }
 

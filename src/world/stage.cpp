@@ -8,6 +8,7 @@
 #include "npc/npc.h"
 #include "platform/window.h"
 #include "player/player.h"
+#include "projectiles/bullet.h"
 #include "projectiles/caret.h"
 #include "projectiles/damage_number.h"
 #include "script/script.h"
@@ -157,8 +158,6 @@ bool ChangeStage(int stage, int event, int x, int y) {
 
   // Steps of the transfer that belong to subsystems still to come, in their place in the
   // order. Each is added where it is marked, by the issue that builds its subsystem:
-  //  13. Remove all bullets (the carets and damage numbers are removed and the quakes stopped
-  //      here).
   //  14. Set up the boss info.boss.
 
   // 1. The player on the tile's centre, stopped. Tile arguments become positions by
@@ -181,6 +180,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
   SetMapName(info.name);
   StartEvent(event);
   PlaceCameraOnPlayer();
+  ClearBullets();
   ClearCarets();
   ClearDamageNumbers();
   StopQuakes();

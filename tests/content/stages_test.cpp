@@ -16,6 +16,8 @@
 #include "content/npc_types.h"
 #include "graphics/surface.h"
 #include "npc/entity_file.h"
+#include "npc/npc_table.h"
+#include "npc/npc_table_file.h"
 #include "platform/files.h"
 #include "script/script.h"
 #include "shell/game.h"
@@ -53,6 +55,7 @@ struct StageContents {
   std::set<int> flagsSet;     // <FL+
   std::set<int> faces;        // <FAC, non-zero
   std::set<uint8_t> attributes;
+  std::map<int, int> weaponsGiven;  // <AM+ weapon:ammo
   bool asksYesNo = false;
 };
 
@@ -116,6 +119,7 @@ class StagesTest : public ::testing::Test {
       if (name == "FL+") c.flagsSet.insert(arg(0));
       if (name == "FAC" && arg(0) != 0) c.faces.insert(arg(0));
       if (name == "YNJ") c.asksYesNo = true;
+      if (name == "AM+") c.weaponsGiven[arg(0)] = arg(1);
     }
     return c;
   }
@@ -254,6 +258,39 @@ TEST_F(StagesTest, TheSliceShowsEveryFeatureItIsMadeFor) {
   for (int type : {18, 39, 16, 17, 1, 87}) EXPECT_TRUE(types.count(type)) << "no type " << type;
   EXPECT_GE(faces.size(), 3u) << "fewer than three people speak with a face";
   EXPECT_TRUE(yes_no) << "no question";
+}
+
+// The fight: two weapons given on the way (one with ammunition for the pick-ups to refill),
+// hoppers to shoot that leave something when they die, and every weapon named for the
+// inventory.
+TEST_F(StagesTest, TheSliceGivesTwoWeaponsToFightItsHoppersWith) {
+  std::map<int, int> given;
+  int hoppers = 0;
+  for (int stage : kSliceStages) {
+    StageContents c = Enter(stage);
+    given.insert(c.weaponsGiven.begin(), c.weaponsGiven.end());
+    for (const PlacedEntity& e : c.entities) hoppers += e.type == 5 ? 1 : 0;
+  }
+  EXPECT_GE(given.size(), 2u) << "fewer than two weapons to switch between";
+  bool with_ammo = false;
+  for (const auto& [type, ammo] : given) {
+    EXPECT_TRUE(type >= 1 && type <= 13 && type != 6 && type != 8 && type != 11) << type;
+    with_ammo |= ammo > 0;
+  }
+  EXPECT_TRUE(with_ammo) << "no weapon with ammunition";
+  EXPECT_GE(hoppers, 4);
+  ASSERT_TRUE(LoadNpcTypeTable((DataFolder() + "\\npc.tbl").c_str()));
+  const NpcTypeInfo* hopper = GetNpcTypeInfo(5);
+  ASSERT_NE(hopper, nullptr);
+  EXPECT_TRUE(hopper->traits & TraitShootable);
+  EXPECT_GT(hopper->life, 0);
+  EXPECT_GT(hopper->exp, 0) << "it drops what its experience buys";
+  FreeNpcTypeTable();
+
+  ASSERT_TRUE(LoadScriptFile("ArmsItem.tsc"));
+  for (int event = 1000; event <= 1013; ++event) {
+    EXPECT_TRUE(StartEvent(event)) << "ArmsItem.tsc has no event " << event;
+  }
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 //                                          frames PNG enlarged to the rectangle X,Y,W,H (nearest
 //                                          pixel, sampled at pixel centres) with black all around
 //                                          it; prints which one matched
-//   x11_probe shot NAME FILE.png           writes what the window (or "root") shows
+//   x11_probe shot NAME FILE.png [X Y W H]
+//                                          writes what the window (or "root") shows, or that
+//                                          part of it
 //   x11_probe wm MS                        0 once a window manager runs on the display
 //   x11_probe settings DIR MODE            writes Config.dat in DIR with that display mode
 //   x11_probe sheets DIR                   writes the test sheets and stages into DIR/data
@@ -300,15 +302,22 @@ int main(int argc, char** argv) {
     Window w = Target(d, name, 5000);
     XWindowAttributes a;
     if (!w || !XGetWindowAttributes(d, w, &a)) return 1;
-    XImage* img = XGetImage(d, w, 0, 0, a.width, a.height, AllPlanes, ZPixmap);
+    int left = 0, top = 0, width = a.width, height = a.height;
+    if (argc >= 8) {
+      left = std::atoi(argv[4]);
+      top = std::atoi(argv[5]);
+      width = std::atoi(argv[6]);
+      height = std::atoi(argv[7]);
+    }
+    XImage* img = XGetImage(d, w, left, top, width, height, AllPlanes, ZPixmap);
     if (!img) return 1;
-    std::vector<uint32_t> px(static_cast<size_t>(a.width) * a.height);
-    for (int y = 0; y < a.height; ++y) {
-      for (int x = 0; x < a.width; ++x) px[static_cast<size_t>(y) * a.width + x] = Pixel(img, x, y);
+    std::vector<uint32_t> px(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) px[static_cast<size_t>(y) * width + x] = Pixel(img, x, y);
     }
     XDestroyImage(img);
     std::string error;
-    if (!WritePng(argv[3], px.data(), a.width, a.height, a.width, &error)) {
+    if (!WritePng(argv[3], px.data(), width, height, width, &error)) {
       std::fprintf(stderr, "x11_probe: %s\n", error.c_str());
       return 1;
     }

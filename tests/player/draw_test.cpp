@@ -4,6 +4,7 @@
 #include "graphics/surface.h"
 #include "player/player.h"
 #include "player/player_fixture.h"
+#include "player/weapons.h"
 
 namespace {
 
@@ -184,6 +185,23 @@ TEST_F(DrawTest, TheBodyAndTheWeaponAtTheirPlaces) {
     EXPECT_EQ(Pixel(probe_x, by + c.arms_dy + 2),
               SheetPixel(SurfArms, c.arms_left + c.arms_probe, c.arms_top + 2));
   }
+}
+
+// A slot holding a number outside the weapon table (a damaged save, a wild script) is held as no
+// weapon at all, not as whatever lies at that place of the Arms sheet.
+TEST_F(DrawTest, AWeaponTypeOutsideTheTableIsHeldAsNone) {
+  for (int32_t type : {14, 26, 99, -2}) {
+    InitPlayer();
+    ClearWeapons();
+    WeaponList[0] = {type, 1, 0, 0, 0};
+    SelectedWeapon = 0;
+    GamePlayer.hitFlags = HitFloor;
+    AnimatePlayer(true);
+    DrawPlayer(0, 0);
+    EXPECT_EQ(GamePlayer.weaponRect.left, 0) << type;
+    EXPECT_EQ(GamePlayer.weaponRect.top, 16) << type;
+  }
+  ClearWeapons();
 }
 
 // While hurt the body blinks off when bit 1 of hurtTimer is set; the weapon stays.

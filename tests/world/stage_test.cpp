@@ -14,6 +14,7 @@
 #include "npc/entity_file.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "projectiles/bullet.h"
 #include "support/bitmaps.h"
 #include "support/game_data.h"
 #include "world/background.h"
@@ -95,13 +96,15 @@ TEST(StageTable, RowsFitTheirFields) {
   EXPECT_STREQ(StageTable[74].name, "") << "scene-only stages have no name";
 }
 
-// A transfer loads every file of the row, names the stage, puts the camera on the arrival tile
-// and stops the quakes; the view then shows the map and nothing past its edges.
+// A transfer loads every file of the row, names the stage, puts the camera on the arrival tile,
+// clears the bullets and stops the quakes; the view then shows the map and nothing past its edges.
 TEST_F(StageTest, TransferLoadsTheStageAndTheViewStaysOnTheMap) {
   StartQuake(30);
   StartBigQuake(30);
+  SpawnBullet(4, 0, 0, 0);
   ASSERT_TRUE(ChangeStage(1, 90, 5, 15));
   EXPECT_EQ(CurrentStage, 1);
+  EXPECT_EQ(CountLiveBullets(), 0) << "the bullets stay behind";
   int16_t w = 0, h = 0;
   GetMapData(nullptr, &w, &h);
   EXPECT_EQ(w, 24);

@@ -12,6 +12,11 @@
 //   --profile FILE   start from a saved game: FILE is copied into the home folder as slot 1's
 //                    profile (Prof1.dat) and the game begins in play as the title's Continue
 //                    would, without the opening and the title
+//   --start STAGE:EVENT:X,Y
+//                    skip the opening and the title: a new game on that stage at tile (X, Y),
+//                    starting that event there (its arrival events fade in)
+//   --weapons TYPE:LEVEL[:AMMO],...
+//                    with --start: the weapons carried, in order (ammunition 0: unlimited)
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -37,6 +42,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
 #include "save/profile.h"
+#include "shell/direct_start.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
@@ -67,7 +73,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
                "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
-               "             [--profile FILE]\n");
+               "             [--profile FILE]\n"
+               "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...]]\n");
   return 2;
 }
 
@@ -79,6 +86,8 @@ int main(int argc, char** argv) {
   std::string input_file;
   std::string wav_file;
   std::string profile_file;
+  std::string start;
+  std::string weapons;
   int frames = -1;
   bool stats = false;
   bool trace = false;
@@ -111,9 +120,31 @@ int main(int argc, char** argv) {
       profile_file = v;
     } else if (a == "--trace") {
       trace = true;
+    } else if (a == "--start" && value(&v)) {
+      start = v;
+    } else if (a == "--weapons" && value(&v)) {
+      weapons = v;
     } else {
       return Usage();
     }
+  }
+
+  if (!start.empty() && !profile_file.empty()) {
+    std::fprintf(stderr, "mwrun: --start and --profile are two ways to begin: give one\n");
+    return 2;
+  }
+  if (!weapons.empty() && start.empty()) {
+    std::fprintf(stderr, "mwrun: --weapons needs --start\n");
+    return 2;
+  }
+  if (!start.empty()) {
+    DirectStart request;
+    std::string error;
+    if (!ParseDirectStart(start, weapons, &request, &error)) {
+      std::fprintf(stderr, "mwrun: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(request);
   }
 
   if (home.empty()) {

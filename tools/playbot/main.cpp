@@ -9,7 +9,8 @@
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
 // opening, the title, a new game, a fall onto the spikes, the death event and a retry (a new
 // game, with nothing saved yet), every stage of the slice through its doors, the signs and the
-// people, the question, the save point, the pick-ups, the key and the locked gate, the
+// people, the question, the save point, the pick-ups, the two weapons (shooting the hoppers with
+// both, switching between them, breaking a block from above), the key and the locked gate, the
 // inventory (the broth drunk), the teleporters both ways through the stage select, and the
 // ending with the whole credits, which leads back to the title. Exit status 0 when the route
 // was played to its end, 1 when a step did not finish in time (the state is printed).
@@ -26,16 +27,20 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "npc/npc.h"
 #include "platform/headless/headless.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
+#include "world/map.h"
 #include "world/stage.h"
 
 namespace {
 
-constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, kQ = 81;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, kQ = 81, kA = 65,
+              kS = 83;
 constexpr int32_t kTile = 8192;
 constexpr int32_t kPx = 512;
 
@@ -55,6 +60,10 @@ const char* KeyName(int key) {
       return "X";
     case kQ:
       return "Q";
+    case kA:
+      return "A";
+    case kS:
+      return "S";
     default:
       return "?";
   }
@@ -73,6 +82,11 @@ enum Op {
   WaitMode,        // until the game mode is a
   WaitScriptIdle,  // until no event runs (in play or on a sub-screen)
   Comment,         // a note in the recording
+  Shoot,           // walks within reach of the nearest character of type a (within b tiles)
+                   // and fires at it until none is left
+  BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
+                   // breaks
+  Hop,             // from column a, a standing jump towards column b, landing there
 };
 
 struct Step {
@@ -90,9 +104,13 @@ std::vector<Step> Route() {
       {Tap, kZ},
       {Idle, 14},
       {Tap, kZ},
-      {Comment, 0, 0, "A new game on the waking point: its first thoughts, the sign, the door."},
+      {Comment, 0, 0, "A new game on the waking point: its first thoughts, the sign, the chest"},
+      {Comment, 0, 0, "with the first weapon, the door."},
       {WaitPlay, 13},
       {Walk, 6},
+      {Inspect},
+      {WaitPlay, 13},
+      {Walk, 15},
       {Inspect},
       {WaitPlay, 13},
       {Walk, 28},
@@ -106,12 +124,24 @@ std::vector<Step> Route() {
       {Answer, 0},
       {WalkInto, 40},
       {WaitPlay, 13},
-      {Comment, 0, 0, "The waking point again, and over the slopes and the hoppers of the grotto."},
+      {Comment, 0, 0, "The waking point again: the chest with the first weapon, the door."},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 13},
       {Walk, 28},
       {Inspect},
+      {Comment, 0, 0,
+       "The grotto: the hoppers shot on the slopes and what they dropped, the spike"},
+      {Comment, 0, 0, "pit, a block broken from above to the heart beneath, and out."},
       {WaitPlay, 12},
+      {Walk, 12},
+      {Shoot, 5, 20},
+      {Walk, 21},
       {Walk, 36},
       {RunJump, 39, 44},
+      {BreakDown, 44},
+      {Walk, 46},
+      {Hop, 44, 46},
       {Walk, 56},
       {Inspect},
       {Comment, 0, 0, "The hamlet: its sign, then the save room."},
@@ -138,8 +168,9 @@ std::vector<Step> Route() {
       {Inspect},
       {Comment, 0, 0, "The hamlet: the teleporter (it has only the hamlet to offer: back out),"},
       {Comment, 0, 0,
-       "the elder, the lamp-girl's question (yes), the digger, the sign by the gate"},
-      {Comment, 0, 0, "and the locked gate; then down the well to the cistern."},
+       "the elder, the lamp-girl's question (yes), the digger (who gives his rockets),"},
+      {Comment, 0, 0,
+       "the sign by the gate and the locked gate; then down the well to the cistern."},
       {WaitPlay, 11},
       {Walk, 19},
       {Inspect},
@@ -193,7 +224,10 @@ std::vector<Step> Route() {
       {WaitPlay, 11},
       {Walk, 58},
       {Inspect},
-      {Comment, 0, 0, "The boneyard: the wanderer, the marrow spirit's gift, the pick-ups."},
+      {Comment, 0, 0,
+       "The boneyard: the wanderer, the marrow spirit's gift; the rockets (chosen in"},
+      {Comment, 0, 0, "the inventory) for the hoppers among the graves, the pick-ups, and back to"},
+      {Comment, 0, 0, "the needle."},
       {WaitPlay, 16},
       {Walk, 12},
       {Inspect},
@@ -201,7 +235,10 @@ std::vector<Step> Route() {
       {Walk, 20},
       {Inspect},
       {WaitPlay, 16},
+      {Shoot, 5, 20},
       {Walk, 34},
+      {Tap, kA},
+      {Idle, 10},
       {Comment, 0, 0, "The boneyard's teleporter: the hamlet and the boneyard to choose from; the"},
       {Comment, 0, 0, "hamlet, and from its teleporter back to the boneyard."},
       {Walk, 36},
@@ -441,6 +478,15 @@ class Bot {
       case RunJump:
         RunAndJump(s.a, s.b, keys);
         return;
+      case Shoot:
+        ShootAt(s.a, s.b, keys);
+        return;
+      case BreakDown:
+        BreakBlockBelow(s.a, keys);
+        return;
+      case Hop:
+        HopAcross(s.a, s.b, keys);
+        return;
     }
   }
 
@@ -455,6 +501,12 @@ class Bot {
     }
     // Something took control (a hurt, an event started by touch): wait for it.
     if (!HasControl()) return;
+    if (Steer(target, keys)) Next();
+  }
+
+  // Holds the keys that walk the player to x = target, jumping what blocks him on the ground;
+  // true once he stands there at rest.
+  bool Steer(int32_t target, std::set<int>* keys) {
     const Player& p = GamePlayer;
     const int32_t dx = target - p.x;
     const int dir = dx > 0 ? 1 : -1;
@@ -462,10 +514,7 @@ class Bot {
     // The ground's friction stops a walk in about v * v / 102 subpixels.
     const int32_t stopping = speed > 0 ? speed * speed / 102 : 0;
     const int32_t close = 5 * kPx;
-    if ((dx > 0 ? dx : -dx) <= close && p.vx == 0 && (OnGround() || InWater())) {
-      Next();
-      return;
-    }
+    if ((dx > 0 ? dx : -dx) <= close && p.vx == 0 && (OnGround() || InWater())) return true;
     if ((dx > 0 ? dx : -dx) > stopping + close / 2) {
       keys->insert(dir > 0 ? kRight : kLeft);
       // Blocked by a wall on the ground: jump over it.
@@ -477,6 +526,123 @@ class Bot {
         jump_hold_ = 16;
         keys->insert(kZ);
       }
+    }
+    return false;
+  }
+
+  // The nearest live character of `type` within `range` tiles across and 5 up or down.
+  static const Npc* NearestOfType(int type, int range) {
+    const Player& p = GamePlayer;
+    const Npc* best = nullptr;
+    int32_t best_dx = range * kTile;
+    for (const Npc& n : Npcs) {
+      if (!(n.status & NpcAlive) || n.type != type) continue;
+      const int32_t dx = n.x > p.x ? n.x - p.x : p.x - n.x;
+      const int32_t dy = n.y > p.y ? n.y - p.y : p.y - n.y;
+      if (dx < best_dx && dy < 5 * kTile) {
+        best = &n;
+        best_dx = dx;
+      }
+    }
+    return best;
+  }
+
+  // Closes to within 72 pixels of the target, faces it and fires every fifth frame (clear of
+  // the tap cooldown) while a level shot can reach it; one a little higher is shot at from the
+  // top of a jump, one lower is followed down. Until no such character is left in range.
+  void ShootAt(int type, int range, std::set<int>* keys) {
+    const Npc* t = NearestOfType(type, range);
+    if (t == nullptr) {
+      if (++phase_ > 30) Next();  // give the last one's death a moment
+      return;
+    }
+    phase_ = 0;
+    if (!HasControl()) return;
+    const Player& p = GamePlayer;
+    const int32_t dx = t->x - p.x;
+    const int32_t dy = t->y - p.y;
+    const int dir = dx > 0 ? 1 : -1;
+    if (dx * dir > 72 * kPx) {
+      Steer(t->x - dir * 56 * kPx, keys);
+      return;
+    }
+    if ((dir > 0) != (p.direction == DirRight)) {
+      keys->insert(dir > 0 ? kRight : kLeft);
+      return;
+    }
+    // A horizontal shot starts 3 pixels below the centre.
+    const bool level = dy > -7 * kPx && dy < 11 * kPx;
+    if (!level && dy > 0) {
+      Steer(t->x - dir * 40 * kPx, keys);
+      return;
+    }
+    if (!level && OnGround() && jump_hold_ == 0) jump_hold_ = 12;
+    if (jump_hold_ > 0) {
+      --jump_hold_;
+      keys->insert(kZ);
+    }
+    if (level && ++fire_timer_ >= 5) {
+      fire_timer_ = 0;
+      keys->insert(kX);
+    }
+  }
+
+  // Stands on the block, then jumps and fires down at it until it has broken.
+  void BreakBlockBelow(int column, std::set<int>* keys) {
+    if (!HasControl()) return;
+    const Player& p = GamePlayer;
+    if (phase_ == 0) {
+      if (Steer(column * kTile, keys)) {
+        block_row_ = p.y / kTile + 1;
+        phase_ = 1;
+        timer_ = 0;
+      }
+      return;
+    }
+    if (timer_ < 14) keys->insert(kZ);
+    if (timer_ >= 6 && timer_ < 12) keys->insert(kDown);
+    if (timer_ == 8) keys->insert(kX);
+    if (timer_ > 14 && (OnGround() || InWater())) {
+      if (GetTileAttribute(column, block_row_) == 0x43) {
+        phase_ = 0;  // missed: again
+      } else {
+        Next();
+      }
+    }
+  }
+
+  // A standing jump from column `from`, drifting over to column `to` once risen a tile and a
+  // bit (out of a hole), landing higher than it started; again if it fell back.
+  void HopAcross(int from, int to, std::set<int>* keys) {
+    if (!HasControl()) return;
+    if (phase_ == 0) {
+      if (Steer(from * kTile, keys)) {
+        phase_ = 1;
+        timer_ = 0;
+        hop_y_ = GamePlayer.y;
+      }
+      return;
+    }
+    if (timer_ < 30) keys->insert(kZ);
+    if (GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
+    if (hop_risen_) {
+      // Towards the column, braking once there: nothing slows a body in the air by itself.
+      const Player& p = GamePlayer;
+      const int32_t dx = to * kTile - p.x;
+      const int dir = dx > 0 ? 1 : -1;
+      if (dx * dir > 6 * kPx) {
+        keys->insert(dir > 0 ? kRight : kLeft);
+      } else if (p.vx * dir > 0) {
+        keys->insert(dir > 0 ? kLeft : kRight);
+      }
+    }
+    if (timer_ > 10 && OnGround()) {
+      if (GamePlayer.y < hop_y_ - 8 * kPx) {
+        Next();
+      } else {
+        phase_ = 0;  // fell back: again
+      }
+      hop_risen_ = false;
     }
   }
 
@@ -511,6 +677,10 @@ class Bot {
   int phase_ = 0;
   int step_stage_ = 0;  // the stage when the step began
   int jump_hold_ = 0;
+  int fire_timer_ = 0;
+  int block_row_ = 0;
+  int32_t hop_y_ = 0;
+  bool hop_risen_ = false;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
