@@ -338,6 +338,18 @@ bool Compiler::Run(std::vector<uint8_t>* out, std::string* error) {
     loop_[0] = 0;
     loop_[1] = end > 0 ? end : 1;
   }
+  // The sequencer applies a note's volume only while its track has an entry still to come, so
+  // a track that ends on a note is closed with an entry that changes nothing.
+  for (TrackBuild& tb : tracks_) {
+    if (tb.notes.empty() || tb.notes.back().key == kSongNoChange) continue;
+    const long at = std::max<long>(tb.cursor, tb.notes.back().position + 1L);
+    if (tb.notes.size() >= kMaxTrackNotes || at > INT32_MAX) {
+      *error = file_ + ":" + std::to_string(Line()) +
+               ": a track holds at most 4096 notes, its closing entry among them";
+      return false;
+    }
+    tb.notes.push_back({static_cast<int32_t>(at), kSongNoChange, 0, kSongNoChange, kSongNoChange});
+  }
 
   std::vector<uint8_t>& o = *out;
   o.clear();
