@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <string>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "audio/music.h"
@@ -124,9 +124,10 @@ TEST_F(SongContentTest, EverySongPlaysWithoutClicksClippingOrGaps) {
     const int64_t step_frames = static_cast<int64_t>(h.step_time) * kRate / 1000;
     const int64_t loop_end = (h.repeat_end + 1) * step_frames;
     const int frames = static_cast<int>(std::min<int64_t>(loop_end + 2 * kRate, 60 * kRate));
-    const int judged = loop_has_notes
-                           ? frames
-                           : static_cast<int>(std::min<int64_t>((h.repeat_start + 1) * step_frames, frames));
+    const int judged =
+        loop_has_notes
+            ? frames
+            : static_cast<int>(std::min<int64_t>((h.repeat_start + 1) * step_frames, frames));
 
     ChangeMusic(n);
     const std::vector<int16_t> mix = Pull(frames);

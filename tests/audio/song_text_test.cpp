@@ -56,9 +56,17 @@ TEST(CompileSongText, NotesRestsRepeatsAndSettings) {
     int32_t pos;
     int key, length, volume, pan;
   } expected[] = {
-      {0, 36, 4, 200, 6},    {4, 42, 1, 200, 6},    {8, 58, 8, 100, 0},    {16, 255, 4, 100, 0},
-      {20, 95, 1, 255, 255}, {32, 28, 1, 255, 255}, {33, 31, 1, 255, 255}, {34, 31, 1, 255, 255},
-      {35, 28, 1, 255, 255}, {36, 31, 1, 255, 255}, {37, 31, 1, 255, 255},
+      {0, 36, 4, 200, 6},
+      {4, 42, 1, 200, 6},
+      {8, 58, 8, 100, 0},
+      {16, 255, 4, 100, 0},
+      {20, 95, 1, 255, 255},
+      {32, 28, 1, 255, 255},
+      {33, 31, 1, 255, 255},
+      {34, 31, 1, 255, 255},
+      {35, 28, 1, 255, 255},
+      {36, 31, 1, 255, 255},
+      {37, 31, 1, 255, 255},
       {38, 255, 0, 255, 255},  // the closing entry, so the last note keeps its volume
   };
   const std::vector<SongNote>& notes = p.tracks[2];
@@ -74,8 +82,9 @@ TEST(CompileSongText, NotesRestsRepeatsAndSettings) {
 }
 
 TEST(CompileSongText, ATrackEndingOnANoteIsClosedByAnEntryThatChangesNothing) {
-  const Parsed p = Read(MustCompile("step 100\nloop 0 64\ntrack 0\n C4/4 D4/0/3\n"
-                                    "track 1\n E4/4 ~/4\ntrack 8\n k30/4 r/4\n"));
+  const Parsed p =
+      Read(MustCompile("step 100\nloop 0 64\ntrack 0\n C4/4 D4/0/3\n"
+                       "track 1\n E4/4 ~/4\ntrack 8\n k30/4 r/4\n"));
   // After a note that advances nothing the entry goes one step later; after a rest, at the
   // cursor; a track already ending on a no-change entry is left as it is.
   ASSERT_EQ(p.tracks[0].size(), 3u);

@@ -131,6 +131,10 @@ Shape Normalise(Shape s) {  // mean removed, peak kPeak
 // A sine of peak kPeak is steepest where it crosses its centre: this many units an entry.
 constexpr double kSeamSlope = 2.0 * kPi * kPeak / kBankWaveLength;
 
+// How far from the centre entry `index` may lie: a sine's steepest slope times the entry's
+// distance from the seam.
+double WaveSeamLimit(int index) { return kSeamSlope * std::min(index, kBankWaveLength - index); }
+
 // What the seam's cone would take from the cycle if it started at entry r.
 double SeamLoss(const Shape& s, int r) {
   double loss = 0;
@@ -514,14 +518,10 @@ void GenerateWaveBank(int8_t bank[kBankWaves][kBankWaveLength]) {
     const Shape s = ShapeSeam(TurnToGentlestStart(Normalise(kRecipes[w].make())));
     for (int i = 0; i < kBankWaveLength; ++i) {
       // Rounded, then held inside the cone in whole steps, so the stored bytes obey it too.
-      const long limit = static_cast<long>(WaveSeamLimit(i));
+      const long limit = std::min(127L, static_cast<long>(WaveSeamLimit(i)));
       bank[w][i] = static_cast<int8_t>(std::clamp(std::lround(s[i]), -limit, limit));
     }
   }
-}
-
-double WaveSeamLimit(int index) {
-  return kSeamSlope * std::min(index, kBankWaveLength - index);
 }
 
 const char* WaveBankName(int index) {

@@ -8,8 +8,5 @@ constexpr int kBankWaves = 100;
 constexpr int kBankWaveLength = 256;
 
 void GenerateWaveBank(int8_t bank[kBankWaves][kBankWaveLength]);
-// How far from the centre entry `index` (0-255) of every waveform may lie: a sine's steepest
-// slope times the entry's distance from the seam, where notes start and end.
-double WaveSeamLimit(int index);
 // The name of each waveform, as listed in wave_bank.cpp.
 const char* WaveBankName(int index);
