@@ -127,6 +127,8 @@ TEST(CompileSongText, RejectsBadInputWithItsLine) {
       {"step 100\ntrack 0\n repeat 2 C4/4\n", "t.txt:3: \"repeat N\" must be followed by \"{\""},
       {"step 100\ntrack 0\n repeat 2 { repeat 2049 { C4/1 } }\n",
        "t.txt:3: a track holds at most 4096 notes"},
+      {"step 100\ntrack 0\n repeat 4096 { C4/1 }\n",
+       "t.txt:2: a track holds at most 4096 notes, and one that ends on a note needs"},
       {"step 100\ntrack 16\n", "t.txt:2: track needs a number from 0 to 15"},
       {"step 100\ntrack 1 wave 100\n", "t.txt:2: wave needs a number from 0 to 99"},
       {"step 100\ntrack 1\ntrack 1\n", "t.txt:3: track 1 is given twice"},
