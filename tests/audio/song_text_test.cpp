@@ -129,6 +129,8 @@ TEST(CompileSongText, RejectsBadInputWithItsLine) {
        "t.txt:3: a track holds at most 4096 notes"},
       {"step 100\ntrack 0\n repeat 4096 { C4/1 }\n",
        "t.txt:2: a track holds at most 4096 notes, and one that ends on a note needs"},
+      {"step 100\ntrack 0\n at 2147483647 C4/1\n",
+       "t.txt:2: the song runs past the last step a song can have"},
       {"step 100\ntrack 16\n", "t.txt:2: track needs a number from 0 to 15"},
       {"step 100\ntrack 1 wave 100\n", "t.txt:2: wave needs a number from 0 to 99"},
       {"step 100\ntrack 1\ntrack 1\n", "t.txt:3: track 1 is given twice"},
