@@ -1,6 +1,7 @@
 // The song reader on arbitrary bytes: it must refuse or read, never past the end; whatever it
 // reads, the notation reader can write out, and when that text compiles it gives the same song
-// (a no-loop byte other than 0 reads back as 1: the game only asks whether it is set).
+// (a no-loop byte other than 0 reads back as 1: the game only asks whether it is set), except
+// that a track ending on a note gains the closing entry the compiler gives it, after its notes.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int t = 0; t < kSongTrackCount; ++t) {
     const SongTrackInfo& a = h.tracks[t];
     const SongTrackInfo& b = again.tracks[t];
-    if (a.note_count != b.note_count || a.instrument != b.instrument ||
+    // The compiler closes a track whose last entry has a key with one that changes nothing.
+    const bool closed = a.note_count > 0 && g_notes[t][a.note_count - 1].key != kSongNoChange;
+    if (b.note_count != a.note_count + (closed ? 1 : 0) || a.instrument != b.instrument ||
         a.fine_tune != b.fine_tune || (a.no_loop != 0) != (b.no_loop != 0)) {
       __builtin_trap();
     }
@@ -45,6 +48,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       const SongNote& y = g_again[t][i];
       if (x.position != y.position || x.key != y.key || x.length != y.length ||
           x.volume != y.volume || x.pan != y.pan) {
+        __builtin_trap();
+      }
+    }
+    if (closed) {
+      const SongNote& c = g_again[t][a.note_count];
+      if (c.position <= g_notes[t][a.note_count - 1].position || c.key != kSongNoChange ||
+          c.volume != kSongNoChange || c.pan != kSongNoChange) {
         __builtin_trap();
       }
     }

@@ -63,3 +63,28 @@ int Peak(const std::vector<int16_t>& mix) {
   for (int16_t s : mix) peak = std::max(peak, std::abs(static_cast<int>(s)));
   return peak;
 }
+
+std::vector<Click> FindClicks(const std::vector<int16_t>& mix) {
+  constexpr int kQuiet = 32768 / 100;
+  constexpr int kSilentFrames = 256;
+  constexpr int kJump = 32768 / 5;
+  std::vector<Click> clicks;
+  const int frames = static_cast<int>(mix.size() / 2);
+  for (int c = 0; c < 2; ++c) {
+    int quiet_run = 0;
+    for (int i = 0; i < frames; ++i) {
+      const int v = std::abs(static_cast<int>(mix[2 * i + c]));
+      if (v <= kQuiet) {
+        ++quiet_run;
+        continue;
+      }
+      if (quiet_run >= kSilentFrames) {
+        int level = v;
+        if (i + 1 < frames) level = std::max(level, std::abs(static_cast<int>(mix[2 * i + 2 + c])));
+        if (level >= kJump) clicks.push_back({i, c, level});
+      }
+      quiet_run = 0;
+    }
+  }
+  return clicks;
+}

@@ -41,3 +41,12 @@ class AudioTest : public ::testing::Test {
 
 // Largest absolute sample value.
 int Peak(const std::vector<int16_t>& mix);
+
+// A click out of silence: a channel of the mix stayed within 1% of full scale for 256 frames
+// (about 6 ms), then within two frames reached a fifth of full scale.
+struct Click {
+  int frame;  // the first frame out of the silence
+  int channel;
+  int level;  // the largest absolute value of those two frames
+};
+std::vector<Click> FindClicks(const std::vector<int16_t>& mix);

@@ -163,14 +163,15 @@ TEST_F(MusicTest, KeysAndPansOutsideTheTablesChangeNothing) {
   const std::vector<uint8_t> song = Compile(
       "step 100\nloop 0 64\ntrack 0 wave 0\n C4/4 D4/4\ntrack 1 wave 0\n p0 E4/4/8 p12 ~/4\n"
       "track 8\n k27/4 k27/4\n");
-  // Track 0: 2 notes, keys at 114 + 8; track 1: 2 notes after them, pans last; track 8 after.
-  const size_t t0 = kSongNotesOffset, t1 = t0 + 2 * kSongNoteSize, t8 = t1 + 2 * kSongNoteSize;
+  // Track 0: 2 notes and the compiler's closing entry, keys after the 3 positions; track 1:
+  // 2 notes after them, pans last; track 8 after, closed too.
+  const size_t t0 = kSongNotesOffset, t1 = t0 + 3 * kSongNoteSize, t8 = t1 + 2 * kSongNoteSize;
   for (int bad_key : {96, 150, 254}) {
     for (int bad_pan : {13, 100, 254}) {
       std::vector<uint8_t> patched = song;
-      patched[t0 + 8] = static_cast<uint8_t>(bad_key);                  // track 0, first key
+      patched[t0 + 12] = static_cast<uint8_t>(bad_key);                 // track 0, first key
       patched[t1 + 8 + 2 + 2 + 2 + 1] = static_cast<uint8_t>(bad_pan);  // track 1, second pan
-      patched[t8 + 8] = static_cast<uint8_t>(bad_key);                  // the drum's first key
+      patched[t8 + 12] = static_cast<uint8_t>(bad_key);                 // the drum's first key
       AddResource("ORG", "ROMP", patched);
       Start();
       ChangeMusic(1);
@@ -236,6 +237,32 @@ TEST_F(MusicTest, TheSameKeyTwiceAlternatesTheTwinBuffers) {
   EXPECT_EQ(GetMusicTrackView(0).twin, 0);
   EXPECT_EQ(Sounding(0), 52);
   EXPECT_EQ(PlatSoundBufferRate(twin0), 64u * 330 * 16 / 8);
+}
+
+// The click finder the song content is judged by: a waveform that starts at full level out of
+// silence is a click, the same note on a sine that starts at its centre is not, and neither
+// is a full-level start while another track already sounds.
+TEST_F(MusicTest, ClicksAreFoundWhereANoteJumpsOutOfSilence) {
+  struct Case {
+    const char* song;
+    bool clicks;
+  } cases[] = {
+      {"step 100\ntrack 0 wave 0\n r/4 C3/4\n", true},
+      {"step 100\ntrack 0 wave 1\n r/4 C3/4\n", false},
+      {"step 100\ntrack 0 wave 0\n v40 r/4 C3/4\ntrack 1 wave 1\n v40 C3/12\n", false},
+  };
+  for (const Case& c : cases) {
+    AddSong("ROMP", c.song);
+    Start();
+    ChangeMusic(1);
+    const std::vector<Click> clicks = FindClicks(Pull(10 * kStepFrames));
+    EndSound();
+    ASSERT_EQ(!clicks.empty(), c.clicks) << c.song;
+    // The note starts at step 4, which the timer runs five periods after the start.
+    if (c.clicks) {
+      EXPECT_EQ(clicks[0].frame, 5 * kStepFrames) << c.song;
+    }
+  }
 }
 
 TEST_F(MusicTest, KeyRatesFollowTheOctaveAndNoteTables) {

@@ -56,9 +56,18 @@ TEST(CompileSongText, NotesRestsRepeatsAndSettings) {
     int32_t pos;
     int key, length, volume, pan;
   } expected[] = {
-      {0, 36, 4, 200, 6},    {4, 42, 1, 200, 6},    {8, 58, 8, 100, 0},    {16, 255, 4, 100, 0},
-      {20, 95, 1, 255, 255}, {32, 28, 1, 255, 255}, {33, 31, 1, 255, 255}, {34, 31, 1, 255, 255},
-      {35, 28, 1, 255, 255}, {36, 31, 1, 255, 255}, {37, 31, 1, 255, 255},
+      {0, 36, 4, 200, 6},
+      {4, 42, 1, 200, 6},
+      {8, 58, 8, 100, 0},
+      {16, 255, 4, 100, 0},
+      {20, 95, 1, 255, 255},
+      {32, 28, 1, 255, 255},
+      {33, 31, 1, 255, 255},
+      {34, 31, 1, 255, 255},
+      {35, 28, 1, 255, 255},
+      {36, 31, 1, 255, 255},
+      {37, 31, 1, 255, 255},
+      {38, 255, 0, 255, 255},  // the closing entry, so the last note keeps its volume
   };
   const std::vector<SongNote>& notes = p.tracks[2];
   ASSERT_EQ(notes.size(), std::size(expected));
@@ -69,7 +78,24 @@ TEST(CompileSongText, NotesRestsRepeatsAndSettings) {
     EXPECT_EQ(notes[i].volume, expected[i].volume) << "note " << i;
     EXPECT_EQ(notes[i].pan, expected[i].pan) << "note " << i;
   }
-  EXPECT_EQ(p.tracks[8].size(), 1u);
+  EXPECT_EQ(p.tracks[8].size(), 2u);
+}
+
+TEST(CompileSongText, ATrackEndingOnANoteIsClosedByAnEntryThatChangesNothing) {
+  const Parsed p =
+      Read(MustCompile("step 100\nloop 0 64\ntrack 0\n C4/4 D4/0/3\n"
+                       "track 1\n E4/4 ~/4\ntrack 8\n k30/4 r/4\n"));
+  // After a note that advances nothing the entry goes one step later; after a rest, at the
+  // cursor; a track already ending on a no-change entry is left as it is.
+  ASSERT_EQ(p.tracks[0].size(), 3u);
+  EXPECT_EQ(p.tracks[0][2].position, 5);
+  EXPECT_EQ(p.tracks[0][2].key, kSongNoChange);
+  EXPECT_EQ(p.tracks[0][2].volume, kSongNoChange);
+  EXPECT_EQ(p.tracks[0][2].pan, kSongNoChange);
+  EXPECT_EQ(p.tracks[1].size(), 2u);
+  ASSERT_EQ(p.tracks[8].size(), 2u);
+  EXPECT_EQ(p.tracks[8][1].position, 8);
+  EXPECT_EQ(p.header.repeat_end, 64);
 }
 
 TEST(CompileSongText, TheLoopDefaultsToTheWholeSong) {
@@ -101,6 +127,10 @@ TEST(CompileSongText, RejectsBadInputWithItsLine) {
       {"step 100\ntrack 0\n repeat 2 C4/4\n", "t.txt:3: \"repeat N\" must be followed by \"{\""},
       {"step 100\ntrack 0\n repeat 2 { repeat 2049 { C4/1 } }\n",
        "t.txt:3: a track holds at most 4096 notes"},
+      {"step 100\ntrack 0\n repeat 4096 { C4/1 }\n",
+       "t.txt:2: a track holds at most 4096 notes, and one that ends on a note needs"},
+      {"step 100\ntrack 0\n at 2147483647 C4/1\n",
+       "t.txt:2: the song runs past the last step a song can have"},
       {"step 100\ntrack 16\n", "t.txt:2: track needs a number from 0 to 15"},
       {"step 100\ntrack 1 wave 100\n", "t.txt:2: wave needs a number from 0 to 99"},
       {"step 100\ntrack 1\ntrack 1\n", "t.txt:3: track 1 is given twice"},

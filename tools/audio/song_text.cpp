@@ -98,6 +98,7 @@ bool ParseKey(const std::string& s, int* key) {
 
 struct TrackBuild {
   bool declared = false;
+  int line = 0;  // where the track is declared
   SongTrackInfo info = {kNeutralFineTune, 0, 0, 0};
   std::vector<SongNote> notes;
   long cursor = 0;
@@ -182,6 +183,7 @@ bool Compiler::TrackLine(int line) {
   TrackBuild& tb = tracks_[n];
   if (tb.declared) return Fail(line, "track " + std::to_string(n) + " is given twice");
   tb.declared = true;
+  tb.line = line;
   track_ = &tb;
   while (pos_ < t_.size() && t_[pos_].line == line) {
     std::string w = t_[pos_].text;
@@ -337,6 +339,25 @@ bool Compiler::Run(std::vector<uint8_t>* out, std::string* error) {
   if (!loop_given_) {
     loop_[0] = 0;
     loop_[1] = end > 0 ? end : 1;
+  }
+  // The sequencer applies a note's volume only while its track has an entry still to come, so
+  // a track that ends on a note is closed with an entry that changes nothing.
+  for (TrackBuild& tb : tracks_) {
+    if (tb.notes.empty() || tb.notes.back().key == kSongNoChange) continue;
+    // At the track's end, or just after its last note when the end lies past the last step.
+    const long after = tb.notes.back().position + 1L;
+    const long at = tb.cursor <= INT32_MAX ? std::max<long>(tb.cursor, after) : after;
+    const std::string where = file_ + ":" + std::to_string(tb.line) + ": ";
+    if (tb.notes.size() >= kMaxTrackNotes) {
+      *error = where + "a track holds at most 4096 notes, and one that ends on a note needs " +
+               "one more entry after it";
+      return false;
+    }
+    if (at > INT32_MAX) {
+      *error = where + "the song runs past the last step a song can have";
+      return false;
+    }
+    tb.notes.push_back({static_cast<int32_t>(at), kSongNoChange, 0, kSongNoChange, kSongNoChange});
   }
 
   std::vector<uint8_t>& o = *out;

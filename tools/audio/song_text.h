@@ -22,6 +22,11 @@
 //     repeat 4 { ... } plays what is between the braces 4 times
 //   Every track starts at v200 p6. Notes of a track must move forward in time; a track holds
 //   at most 4096 notes.
+// The sequencer gives a note its volume only in steps where the track has an entry still to
+// come and the note sounds. So a track that ends on a note is closed with an entry that changes
+// nothing (key, volume and pan 255, at the track's end), and a melody note of length 0, which is
+// released in the step it starts, plays its one pass at the volume its buffer was left with:
+// give melody notes a length of 1 or more.
 #pragma once
 
 #include <cstdint>

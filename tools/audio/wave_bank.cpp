@@ -1,5 +1,12 @@
 // Every waveform is built from a recipe in double precision over one cycle, then scaled so its
 // peak is kPeak (leaving headroom for eight tracks and the effects to sum) and rounded.
+//
+// A note starts at entry 0 of its waveform, and a released note plays to the end of its cycle
+// and stops: the seam between entry 255 and entry 0 is where every note begins and ends. So
+// each cycle is turned to start where it meets its centre most gently, and the entries near
+// the seam are held inside a cone no steeper than a sine of the same peak. Every waveform then
+// rises out of silence and falls back into it as smoothly as a sine does; only the shape near
+// the seam changes (a pulse's rising edge becomes a short ramp), the rest of the cycle stays.
 #include "audio/wave_bank.h"
 
 #include <algorithm>
@@ -106,7 +113,7 @@ Shape Map(Shape s, double (*f)(double)) {
   return s;
 }
 
-Shape Normalise(Shape s) {
+Shape Normalise(Shape s) {  // mean removed, peak kPeak
   double mean = 0;
   for (double v : s) mean += v;
   mean /= kBankWaveLength;
@@ -117,6 +124,83 @@ Shape Normalise(Shape s) {
   }
   if (peak > 0) {
     for (double& v : s) v = v / peak * kPeak;
+  }
+  return s;
+}
+
+// A sine of peak kPeak is steepest where it crosses its centre: this many units an entry.
+constexpr double kSeamSlope = 2.0 * kPi * kPeak / kBankWaveLength;
+
+// How far from the centre entry `index` may lie: a sine's steepest slope times the entry's
+// distance from the seam.
+double WaveSeamLimit(int index) { return kSeamSlope * std::min(index, kBankWaveLength - index); }
+
+// What the seam's cone would take from the cycle if it started at entry r.
+double SeamLoss(const Shape& s, int r) {
+  double loss = 0;
+  for (int i = 0; i < kBankWaveLength; ++i) {
+    const double over = std::fabs(s[(r + i) % kBankWaveLength]) - WaveSeamLimit(i);
+    if (over > 0) loss += over * over;
+  }
+  return loss;
+}
+
+// Where a cycle may start: where it crosses its centre, or where it lies near it (the low
+// plateau of a narrow pulse, which the cone then only dents).
+bool SeamCandidate(const Shape& s, int r) {
+  const double before = s[(r + kBankWaveLength - 1) % kBankWaveLength];
+  return (before < 0) != (s[r] < 0) || std::fabs(s[r]) <= kPeak / 2;
+}
+
+// The same cycle started at the candidate where the cone takes least (the first such one).
+Shape TurnToGentlestStart(const Shape& s) {
+  int best = 0;
+  double best_loss = -1;
+  for (int r = 0; r < kBankWaveLength; ++r) {
+    if (!SeamCandidate(s, r)) continue;
+    const double loss = SeamLoss(s, r);
+    if (best_loss < 0 || loss < best_loss - 1e-9) {
+      best = r;
+      best_loss = loss;
+    }
+  }
+  Shape t(kBankWaveLength);
+  for (int i = 0; i < kBankWaveLength; ++i) t[i] = s[(best + i) % kBankWaveLength];
+  return t;
+}
+
+// How much of a correction of the mean entry i takes: none at the seam, all from a quarter
+// cycle away, so the correction leaves the seam where it is.
+double MeanWeight(int i) {
+  return std::min(1.0, std::min(i, kBankWaveLength - i) / (kBankWaveLength / 4.0));
+}
+
+// Holds the entries inside the seam's cone. What the cone cuts off shifts the cycle's mean,
+// which would thump as a note starts, so the mean is taken out again away from the seam and
+// the peak brought back to kPeak; a few rounds settle all three.
+Shape ShapeSeam(Shape s) {
+  double weights = 0;
+  for (int i = 0; i < kBankWaveLength; ++i) weights += MeanWeight(i);
+  for (int round = 0; round < 32; ++round) {
+    for (int i = 0; i < kBankWaveLength; ++i) {
+      const double limit = WaveSeamLimit(i);
+      s[i] = std::clamp(s[i], -limit, limit);
+    }
+    double mean = 0;
+    for (double v : s) mean += v;
+    const double shift = mean / weights;
+    double peak = 0;
+    for (int i = 0; i < kBankWaveLength; ++i) {
+      s[i] -= shift * MeanWeight(i);
+      peak = std::max(peak, std::fabs(s[i]));
+    }
+    if (peak > 0) {
+      for (double& v : s) v *= kPeak / peak;
+    }
+  }
+  for (int i = 0; i < kBankWaveLength; ++i) {
+    const double limit = WaveSeamLimit(i);
+    s[i] = std::clamp(s[i], -limit, limit);
   }
   return s;
 }
@@ -431,9 +515,11 @@ const Recipe kRecipes[kBankWaves] = {
 
 void GenerateWaveBank(int8_t bank[kBankWaves][kBankWaveLength]) {
   for (int w = 0; w < kBankWaves; ++w) {
-    const Shape s = Normalise(kRecipes[w].make());
+    const Shape s = ShapeSeam(TurnToGentlestStart(Normalise(kRecipes[w].make())));
     for (int i = 0; i < kBankWaveLength; ++i) {
-      bank[w][i] = static_cast<int8_t>(std::clamp(std::lround(s[i]), -127L, 127L));
+      // Rounded, then held inside the cone in whole steps, so the stored bytes obey it too.
+      const long limit = std::min(127L, static_cast<long>(WaveSeamLimit(i)));
+      bank[w][i] = static_cast<int8_t>(std::clamp(std::lround(s[i]), -limit, limit));
     }
   }
 }
