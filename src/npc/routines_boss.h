@@ -6,15 +6,20 @@
 #include "npc/boss.h"
 #include "npc/routines.h"
 
+void ActBossSpitter(Npc& body);      // boss_spitter.cpp
+void ActBossGiantHopper(Npc& body);  // boss_giant_hopper.cpp
+void ActBossRoller(Npc& body);       // boss_roller.cpp
+void ActBossCore(Npc& core);         // boss_core.cpp
+
 inline constexpr NpcRoutinePair kBossRoutines[] = {
-    {BossRoutineSlot(0), ActBossNone},    // no boss
-    {BossRoutineSlot(1), ActNpcPending},  // the burrowing spitter
-    {BossRoutineSlot(2), ActNpcPending},  // the giant hopper
-    {BossRoutineSlot(3), ActNpcPending},  // the rolling machine
-    {BossRoutineSlot(4), ActNpcPending},  // the shuttered core
-    {BossRoutineSlot(5), ActNpcPending},  // the wind-stage flier
-    {BossRoutineSlot(6), ActNpcPending},  // the circling twins
-    {BossRoutineSlot(7), ActNpcPending},  // the patrolling core
-    {BossRoutineSlot(8), ActNpcPending},  // the press
-    {BossRoutineSlot(9), ActNpcPending},  // the final boss
+    {BossRoutineSlot(0), ActBossNone},         // no boss
+    {BossRoutineSlot(1), ActBossSpitter},      // the burrowing spitter
+    {BossRoutineSlot(2), ActBossGiantHopper},  // the giant hopper
+    {BossRoutineSlot(3), ActBossRoller},       // the rolling machine
+    {BossRoutineSlot(4), ActBossCore},         // the shuttered core
+    {BossRoutineSlot(5), ActNpcPending},       // the wind-stage flier
+    {BossRoutineSlot(6), ActNpcPending},       // the circling twins
+    {BossRoutineSlot(7), ActNpcPending},       // the patrolling core
+    {BossRoutineSlot(8), ActNpcPending},       // the press
+    {BossRoutineSlot(9), ActNpcPending},       // the final boss
 };
