@@ -76,14 +76,22 @@ foreach(src ${background_sources})
   mw_picture(stages/backgrounds/${name}.sheet ${MW_DATA_DIR}/${name}.bmp)
 endforeach()
 
-# Stage character sheets: the stage table names them; each names a manifest in npc/. Every
-# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives.
+# Stage character sheets: the stage table names them; each names a manifest in npc/, whose
+# frames npc/layout.txt gives. The slice's sheets are npc/stage.sheet; the bosses' arenas load
+# their boss's sheet second (Maw, Toad, Roller, Core1).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
   "Field stage"
   "Folk stage"
   "Grave stage"
+  "Dune stage"
+  "Moss stage"
+  "Warren stage"
+  "Maw Maw"
+  "Toad Toad"
+  "Roller Roller"
+  "Core1 Core1"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")
