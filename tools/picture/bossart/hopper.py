@@ -46,20 +46,22 @@ def big(crouch=False, mouth_open=False, leap=False):
     else:
         line(pic, 24, by + 8, 20, cy + 14, GREEN[1], 5)
         line(pic, 14, cy + 15, 26, cy + 15, GREEN[0], 2)
-    # The head at its front, the mouth under the eyes.
-    blob(pic, 22, by - 4, 17, 13 - sq // 2, SKIN)
+    # The head at its front, its mouth 16 px above the centre and 24 px ahead of it (where its
+    # weak spot is), the eyes over it.
+    hy = by - 10
+    blob(pic, 22, hy, 17, 13 - sq // 2, SKIN)
     if mouth_open:
-        blob(pic, 17, by + 2, 13, 8, MOUTH)
-        blob(pic, 15, by + 3, 8, 4, [SHADOW, RED[0], RED[0]])
-        for tx in range(7, 27, 4):
-            polygon(pic, [(tx, by - 6), (tx + 3, by - 6), (tx + 1.5, by - 2)], BONE[4])
-            polygon(pic, [(tx, by + 10), (tx + 3, by + 10), (tx + 1.5, by + 6)], BONE[4])
-        line(pic, 4, by - 7, 30, by - 7, GREEN[0])
+        blob(pic, 20, hy + 6, 13, 8, MOUTH)
+        blob(pic, 18, hy + 7, 8, 4, [SHADOW, RED[0], RED[0]])
+        for tx in range(10, 30, 4):
+            polygon(pic, [(tx, hy - 2), (tx + 3, hy - 2), (tx + 1.5, hy + 2)], BONE[4])
+            polygon(pic, [(tx, hy + 14), (tx + 3, hy + 14), (tx + 1.5, hy + 10)], BONE[4])
+        line(pic, 7, hy - 3, 33, hy - 3, GREEN[0])
     else:
-        line(pic, 6, by + 3, 30, by + 5, OUTLINE)
-        line(pic, 6, by + 4, 24, by + 6, GREEN[0])
-    _eye(pic, 20, by - 15 + sq // 2, 5)
-    _eye(pic, 31, by - 16 + sq // 2, 4)
+        line(pic, 6, hy + 7, 30, hy + 9, OUTLINE)
+        line(pic, 6, hy + 8, 24, hy + 10, GREEN[0])
+    _eye(pic, 20, hy - 11 + sq // 2, 5)
+    _eye(pic, 31, hy - 12 + sq // 2, 4)
     return outline(pic)
 
 
