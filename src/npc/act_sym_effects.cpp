@@ -192,7 +192,7 @@ void ActDripSource(Npc& n) {
         if (++n.animFrame > 3) {
           n.animFrame = 0;
           n.x = n.targetX;
-          SpawnNpc(NpcDrip, n.x, n.y + Pixels(2), 0, 0, DirLeft, nullptr, kSpawnedNpcFirstSlot);
+          SpawnNpc(NpcDrip, n.x, n.y - Pixels(4), 0, 0, DirLeft, nullptr, kSpawnedNpcFirstSlot);
           n.state = kWaiting;
           n.stateTimer = 0;
         }
