@@ -212,8 +212,8 @@ void ActDripSource(Npc& n) {
 
 // Debris. Directions 1 and 3 rise (-64) or fall (64) for up to 50 frames, gone on touching the
 // map. Direction 2 swarms round its parent through the map: a random start, then on each axis
-// pull 512/b towards the parent capped at 4b, b drawn once from 128-256; it goes with its
-// parent.
+// pull 512/b towards the parent, the speed capped at 8b, b drawn once from 128-256 (so each
+// particle keeps its own orbit, 5-20 px out); it goes with its parent.
 void ActDebrisParticle(Npc& n) {
   if (n.direction == DirRight) {
     if (n.state == 0) {
@@ -229,8 +229,8 @@ void ActDebrisParticle(Npc& n) {
       return;
     }
     const int32_t b = n.counter1;
-    PullTowards(n.vx, n.x, n.parent->x, 512, b, 4 * b);
-    PullTowards(n.vy, n.y, n.parent->y, 512, b, 4 * b);
+    PullTowards(n.vx, n.x, n.parent->x, 512, b, 8 * b);
+    PullTowards(n.vy, n.y, n.parent->y, 512, b, 8 * b);
   } else {
     if (n.state == 0) {
       n.state = 1;
