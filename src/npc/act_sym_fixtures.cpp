@@ -139,14 +139,13 @@ void ActTimeBomb(Npc& n) {
       [[fallthrough]];
     case kWaiting:
       n.animFrame = 0;
-      if (n.life < 969) {
-        n.state = kArmed;
-        n.stateTimer = 0;
-        n.animFrame = 1;
-        n.traits = static_cast<uint16_t>((n.traits | TraitBlocksBullets) & ~TraitShootable);
-        PlaySoundEffect(SoundCountdownTick, SoundPlayOnce);
-      }
-      break;
+      if (n.life >= 969) break;
+      n.state = kArmed;
+      n.stateTimer = 0;
+      n.animFrame = 1;
+      n.traits = static_cast<uint16_t>((n.traits | TraitBlocksBullets) & ~TraitShootable);
+      PlaySoundEffect(SoundCountdownTick, SoundPlayOnce);
+      [[fallthrough]];
     case kArmed:
       if (n.stateTimer < 200) {
         if (n.stateTimer % 50 == 0) {
