@@ -51,7 +51,7 @@ void ActInvisible(Npc& n) {
 // Holds the water level at its own height. It bobs round its home height (pull 8/4, cap 256);
 // while the shared target point's y is 1 (a boss's storm) it heads for the map's top instead.
 // State 20 bobs harder (cap 512) for 1000 frames, then (22) rises towards the top and bobs
-// again once above 64 px; state 30 rises for good.
+// again once above 64 px; state 30 rises for good (4 a frame faster, up to 512).
 void ActWaterLevelDriver(Npc& n) {
   enum : int32_t { kBobbing = 1, kStormy = 21, kSurging = 22, kFlooding = 31 };
   switch (n.state) {
@@ -78,7 +78,12 @@ void ActWaterLevelDriver(Npc& n) {
       n.state = kFlooding;
       [[fallthrough]];
     case kFlooding:
-      PullWater(n, 0, 512);
+      // Up and up, never back: it stops a screen above the map's top, where all is under.
+      if (n.y > -Pixels(240)) {
+        n.vy = n.vy - 4 < -512 ? -512 : n.vy - 4;
+      } else {
+        n.vy = 0;
+      }
       break;
     default:
       break;
