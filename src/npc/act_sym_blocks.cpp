@@ -171,14 +171,14 @@ void ActPushBlockAlong(Npc& n, bool vertical) {
       speed = Clamp(speed + (forwards ? 32 : -32), 512);
       if (n.stateTimer++ % 10 == 0) PlaySoundEffect(SoundStoneSliding, SoundPlayOnce);
       // Pinned: the player against its leading side with the map on his other side.
-      const int32_t player_half = vertical ? (forwards ? GamePlayer.hitBox.top
-                                                       : GamePlayer.hitBox.bottom)
-                                           : GamePlayer.hitBox.back;
+      const int32_t player_half =
+          vertical ? (forwards ? GamePlayer.hitBox.top : GamePlayer.hitBox.bottom)
+                   : GamePlayer.hitBox.back;
       const int32_t reach = half + player_half + Pixels(2);
-      const bool against = forwards ? distance > 0 && distance < reach
-                                    : distance < 0 && distance > -reach;
-      const uint32_t far_side = vertical ? (forwards ? HitFloor : HitCeiling)
-                                         : (forwards ? HitRightWall : HitLeftWall);
+      const bool against =
+          forwards ? distance > 0 && distance < reach : distance < 0 && distance > -reach;
+      const uint32_t far_side =
+          vertical ? (forwards ? HitFloor : HitCeiling) : (forwards ? HitRightWall : HitLeftWall);
       if (level && against && (GamePlayer.hitFlags & far_side)) DamagePlayer(100);
       break;
     }
@@ -290,8 +290,8 @@ void ActSlidingBlock2(Npc& n) {
   if (n.state == 20) {
     n.state = 21;
     for (int i = 0; i < 4; ++i) {
-      SpawnNpc(NpcSmoke, n.x + RandomRange(-16, 16) * kPx, n.y + Pixels(16), 0, 0, DirLeft,
-               nullptr, kSpawnedNpcFirstSlot);
+      SpawnNpc(NpcSmoke, n.x + RandomRange(-16, 16) * kPx, n.y + Pixels(16), 0, 0, DirLeft, nullptr,
+               kSpawnedNpcFirstSlot);
     }
   }
   if (n.state == 11) {

@@ -128,8 +128,8 @@ void ActWindStreak(Npc& n) {
   }
   if (!AnimateOnceThenVanish(n, 5, 7)) return;
   MoveByVelocity(n);
-  n.spriteRect = upright ? layout::npcsym::WindStreakV(n.animFrame)
-                         : layout::npcsym::WindStreakH(n.animFrame);
+  n.spriteRect =
+      upright ? layout::npcsym::WindStreakV(n.animFrame) : layout::npcsym::WindStreakH(n.animFrame);
 }
 
 // The digit of its direction (0-9): made with sound 43, it drifts right 1 px a frame for 8
@@ -256,7 +256,8 @@ void ActDebrisParticle(Npc& n) {
 void ActShardSwarm(Npc& n) {
   if (n.state == 0) {
     if (SharedTargetPoint.x == 0) {
-      n.spriteRect = n.direction == DirRight ? layout::npcsym::ShardRight : layout::npcsym::ShardLeft;
+      n.spriteRect =
+          n.direction == DirRight ? layout::npcsym::ShardRight : layout::npcsym::ShardLeft;
       return;
     }
     n.state = 1;

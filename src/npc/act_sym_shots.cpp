@@ -69,17 +69,17 @@ void FlyStraight(Npc& n, const StraightShot& s) {
 }
 
 constexpr StraightShot kEnemyShot = {150, ShotEnd::Vanish, layout::npcsym::EnemyShot, 2, 2, false};
-constexpr StraightShot kEnemyShotLong = {300, ShotEnd::Vanish, layout::npcsym::EnemyShotLong, 4, 2,
+constexpr StraightShot kEnemyShotLong = {300,  ShotEnd::Vanish, layout::npcsym::EnemyShotLong, 4, 2,
                                          false};
-constexpr StraightShot kEnemyShot3 = {300, ShotEnd::Vanish, layout::npcsym::EnemyShot3, 3, 2,
+constexpr StraightShot kEnemyShot3 = {300,  ShotEnd::Vanish, layout::npcsym::EnemyShot3, 3, 2,
                                       false};
-constexpr StraightShot kEnemyShot4 = {300, ShotEnd::Vanish, layout::npcsym::EnemyShot4, 2, 2,
+constexpr StraightShot kEnemyShot4 = {300,  ShotEnd::Vanish, layout::npcsym::EnemyShot4, 2, 2,
                                       false};
-constexpr StraightShot kEnemyShot5 = {300, ShotEnd::Vanish, layout::npcsym::EnemyShot5, 3, 2,
+constexpr StraightShot kEnemyShot5 = {300,  ShotEnd::Vanish, layout::npcsym::EnemyShot5, 3, 2,
                                       false};
 constexpr StraightShot kEnemyShot6 = {150, ShotEnd::DeathMarker, layout::npcsym::EnemyShot6, 2, 2,
                                       true};
-constexpr StraightShot kEnemyShot7 = {300, ShotEnd::Vanish, layout::npcsym::EnemyShot7, 4, 2,
+constexpr StraightShot kEnemyShot7 = {300,  ShotEnd::Vanish, layout::npcsym::EnemyShot7, 4, 2,
                                       false};
 constexpr StraightShot kFireball = {300, ShotEnd::Vanish, layout::npcsym::Fireball, 3, 2, false};
 
@@ -178,8 +178,7 @@ void ActBolt(Npc& n) {
   }
   Animate(n, 1, 0, 1);
   const bool upright = n.direction == DirUp || n.direction == DirDown;
-  n.spriteRect =
-      upright ? layout::npcsym::BoltV(n.animFrame) : layout::npcsym::BoltH(n.animFrame);
+  n.spriteRect = upright ? layout::npcsym::BoltV(n.animFrame) : layout::npcsym::BoltH(n.animFrame);
 }
 
 // Speeds up leftwards by 32 a frame to 1024, level; bursts on the map, and after 300 frames

@@ -31,8 +31,8 @@ TEST_F(SymBlocksTest, TheLiftKeepsItsCycle) {
   struct Mark {
     int frame;
     int32_t dy_px;
-  } marks[] = {{150, 0},   {151, -1},   {214, -64},  {364, -64},  {428, -128},
-               {578, -128}, {642, -64}, {792, -64},  {856, 0},    {1006, 0}, {1007, -1}};
+  } marks[] = {{150, 0},   {151, -1},  {214, -64}, {364, -64}, {428, -128}, {578, -128},
+               {642, -64}, {792, -64}, {856, 0},   {1006, 0},  {1007, -1}};
   int frame = 0;
   for (const Mark& m : marks) {
     while (frame < m.frame) {
@@ -67,12 +67,10 @@ TEST_F(SymBlocksTest, PressesDropOnAPlayerInTheirBox) {
     int type;
     int dx, dy;  // the player from the press, pixels
     bool drops;
-  } cases[] = {{NpcPress, 0, 1, true},       {NpcPress, 7, 150, true},
-               {NpcPress, -7, 400, true},    {NpcPress, 8, 50, false},
-               {NpcPress, -8, 50, false},    {NpcPress, 0, 0, false},
-               {NpcPress, 0, -20, false},    {NpcPress2, 0, 9, true},
-               {NpcPress2, 0, 8, false},     {NpcPress2, 0, 127, true},
-               {NpcPress2, 0, 128, false},   {NpcPress2, 7, 50, true},
+  } cases[] = {{NpcPress, 0, 1, true},    {NpcPress, 7, 150, true},   {NpcPress, -7, 400, true},
+               {NpcPress, 8, 50, false},  {NpcPress, -8, 50, false},  {NpcPress, 0, 0, false},
+               {NpcPress, 0, -20, false}, {NpcPress2, 0, 9, true},    {NpcPress2, 0, 8, false},
+               {NpcPress2, 0, 127, true}, {NpcPress2, 0, 128, false}, {NpcPress2, 7, 50, true},
                {NpcPress2, 8, 50, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " at " + std::to_string(c.dx) + ", " +
@@ -205,8 +203,7 @@ TEST_F(SymBlocksTest, RuneBlocksPuffAndGlowAndTheGateLifts) {
     }
   }
   ASSERT_EQ(glow.size(), 80u);
-  EXPECT_NE(glow.find("0000000000111111111122222222223333333333"), std::string::npos)
-      << glow;
+  EXPECT_NE(glow.find("0000000000111111111122222222223333333333"), std::string::npos) << glow;
   ClearNpcs();
   Npc& gate = Launch(NpcSlidingBlock3, 10, 10, 0, 0);
   ActNpcs();

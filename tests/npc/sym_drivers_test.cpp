@@ -25,11 +25,11 @@ TEST_F(SymDriversTest, RunningFansPushThePlayerInFrontOfThem) {
     int dx, dy;  // the player from the fan, pixels
     int32_t dvx, dvy;
   } cases[] = {
-      {NpcFanLeft, -50, 0, -136, 0},  {NpcFanLeft, -95, 7, -136, 0},  {NpcFanLeft, -96, 0, 0, 0},
-      {NpcFanLeft, -50, 8, 0, 0},     {NpcFanLeft, 20, 0, 0, 0},      {NpcFanUp, 0, -95, 0, -136},
-      {NpcFanUp, 7, -20, 0, -136},    {NpcFanUp, 8, -20, 0, 0},       {NpcFanUp, 0, 20, 0, 0},
-      {NpcFanRight, 95, 0, 136, 0},   {NpcFanRight, 96, 0, 0, 0},     {NpcFanRight, -20, 0, 0, 0},
-      {NpcFanDown, 0, 95, 0, 136},    {NpcFanDown, -7, 30, 0, 136},   {NpcFanDown, 0, -10, 0, 0},
+      {NpcFanLeft, -50, 0, -136, 0}, {NpcFanLeft, -95, 7, -136, 0}, {NpcFanLeft, -96, 0, 0, 0},
+      {NpcFanLeft, -50, 8, 0, 0},    {NpcFanLeft, 20, 0, 0, 0},     {NpcFanUp, 0, -95, 0, -136},
+      {NpcFanUp, 7, -20, 0, -136},   {NpcFanUp, 8, -20, 0, 0},      {NpcFanUp, 0, 20, 0, 0},
+      {NpcFanRight, 95, 0, 136, 0},  {NpcFanRight, 96, 0, 0, 0},    {NpcFanRight, -20, 0, 0, 0},
+      {NpcFanDown, 0, 95, 0, 136},   {NpcFanDown, -7, 30, 0, 136},  {NpcFanDown, 0, -10, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("type " + std::to_string(c.type) + " at " + std::to_string(c.dx) + ", " +
@@ -148,8 +148,8 @@ TEST_F(SymDriversTest, TouchTriggersSlideToThePlayersLineAndStartTheirEvent) {
 TEST_F(SymDriversTest, EmptyTypesDoNothing) {
   SetMap({"..........", "..........", "##########"});
   PlayerFarAway();
-  const int empty[] = {NpcNothing,  NpcNothing2, NpcNothing3, NpcNothing4,
-                       NpcNothing5, NpcNothing6, NpcNothing7, NpcNothing8,
+  const int empty[] = {NpcNothing,  NpcNothing2,  NpcNothing3,  NpcNothing4,
+                       NpcNothing5, NpcNothing6,  NpcNothing7,  NpcNothing8,
                        NpcNothing9, NpcNothing10, NpcNothing11, NpcInvisible};
   for (int type : empty) {
     SCOPED_TRACE("type " + std::to_string(type));
@@ -427,8 +427,8 @@ TEST_F(SymDriversTest, TheDripSpawnerDropsWaterNearThePlayer) {
   struct Case {
     int dx, dy;
     bool drips;
-  } cases[] = {{0, 0, true},      {319, 0, true},   {-319, 0, true}, {320, 0, false},
-               {0, -159, true},   {0, -160, false}, {0, 319, true},  {0, 320, false}};
+  } cases[] = {{0, 0, true},    {319, 0, true},   {-319, 0, true}, {320, 0, false},
+               {0, -159, true}, {0, -160, false}, {0, 319, true},  {0, 320, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
     SetMap(TextMap(60, std::string(60, '.')));

@@ -121,8 +121,8 @@ TEST_F(SymEffectsTest, WindStreaksBlowAlongTheirDirectionFor35Frames) {
     const int32_t sign = direction == DirLeft || direction == DirUp ? -1 : 1;
     EXPECT_GE(along * sign, 1024);
     EXPECT_LE(along * sign, 2048);
-    EXPECT_TRUE(Same(s.spriteRect, upright ? layout::npcsym::WindStreakV(0)
-                                           : layout::npcsym::WindStreakH(0)));
+    EXPECT_TRUE(Same(s.spriteRect,
+                     upright ? layout::npcsym::WindStreakV(0) : layout::npcsym::WindStreakH(0)));
     EXPECT_EQ(s.viewBox.top, upright ? Pixels(8) : Pixels(4));
     int frames = 1;
     while (s.status == NpcAlive && frames < 100) {

@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int kSymSounds[] = {
-    SoundCrash,  SoundBubble,      SoundCountdownTick, SoundLeap,        SoundThud,
-    SoundConfirm, SoundShotFizzle, SoundPistolShot,    SoundMechanism,   SoundRattle,
-    SoundHeavyStrike, SoundBigEnemyDefeated, SoundSpellFlash, SoundStoneSliding, SoundSmallBuzz};
+    SoundCrash,       SoundBubble,           SoundCountdownTick, SoundLeap,         SoundThud,
+    SoundConfirm,     SoundShotFizzle,       SoundPistolShot,    SoundMechanism,    SoundRattle,
+    SoundHeavyStrike, SoundBigEnemyDefeated, SoundSpellFlash,    SoundStoneSliding, SoundSmallBuzz};
 
 }  // namespace
 

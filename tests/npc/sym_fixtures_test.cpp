@@ -77,9 +77,8 @@ TEST_F(SymFixturesTest, TheTerminalLightsUpWhenThePlayerStandsAtIt) {
   struct Case {
     int dx, dy;  // the player's centre from the terminal's, pixels
     bool lights;
-  } cases[] = {{0, 0, true},    {7, 0, true},   {-7, 0, true},  {8, 0, false},
-               {-8, 0, false},  {0, -15, true}, {0, -16, false}, {0, 7, true},
-               {0, 8, false}};
+  } cases[] = {{0, 0, true},   {7, 0, true},    {-7, 0, true}, {8, 0, false}, {-8, 0, false},
+               {0, -15, true}, {0, -16, false}, {0, 7, true},  {0, 8, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dx) + ", " + std::to_string(c.dy));
     ClearNpcs();
@@ -191,13 +190,13 @@ TEST_F(SymFixturesTest, TheBreakableMachineRunsAndBursts) {
 TEST_F(SymFixturesTest, TheTimeBombArmsCountsDownAndExplodes) {
   struct Case {
     int direction;
-    int32_t dx, dy;                   // its offset from its tile
-    int ax, ay, bx, by;               // the two tiles it clears
+    int32_t dx, dy;      // its offset from its tile
+    int ax, ay, bx, by;  // the two tiles it clears
   } cases[] = {{DirLeft, 8, 0, 5, 6, 6, 6}, {DirRight, 0, 8, 5, 6, 5, 7}};
   for (const Case& c : cases) {
     SCOPED_TRACE("direction " + std::to_string(c.direction));
-    SetMap({"##########", "##########", "##########", "##########", "##########",
-            "##########", "##########", "##########", "##########", "##########"});
+    SetMap({"##########", "##########", "##########", "##########", "##########", "##########",
+            "##########", "##########", "##########", "##########"});
     PlayerFarAway();
     ClearNpcs();
     NpcTypeInfo row = Row(NpcTimeBomb);

@@ -228,9 +228,9 @@ TEST_F(SymShotsTest, WavesGatherSpeedRattleAndLast100Frames) {
 TEST_F(SymShotsTest, BoltsFlyAlongTheirDirectionAndEndOnTheSurfaceAhead) {
   struct Case {
     int direction;
-    int32_t sx, sy;      // the sign of the speed on each axis; 0 where it drifts
-    uint32_t ahead;      // the contact that ends it
-    uint32_t behind;     // one that does not
+    int32_t sx, sy;   // the sign of the speed on each axis; 0 where it drifts
+    uint32_t ahead;   // the contact that ends it
+    uint32_t behind;  // one that does not
   } cases[] = {{DirLeft, -1, 0, HitLeftWall, HitRightWall},
                {DirUp, 0, -1, HitCeiling, HitFloor},
                {DirRight, 1, 0, HitRightWall, HitLeftWall},
