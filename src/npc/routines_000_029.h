@@ -19,6 +19,13 @@ void ActChestOpen(Npc& n);      // 21
 void ActTeleporter(Npc& n);     // 22
 void ActTeleportLight(Npc& n);  // 23
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActEnemyShot(Npc& n);    // 11
+void ActBarrier(Npc& n);      // 13
+void ActDroppedItem(Npc& n);  // 14
+void ActComputer(Npc& n);     // 20
+void ActLift(Npc& n);         // 25
+
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
@@ -31,21 +38,21 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcAmbushFlier, ActNpcPending},
     {NpcDroppingHeavy, ActNpcPending},
     {NpcLeapingShooter, ActNpcPending},
-    {NpcEnemyShot, ActNpcPending},
+    {NpcEnemyShot, ActEnemyShot},
     {NpcScriptedHeavy, ActNpcPending},
-    {NpcBarrier, ActNpcPending},
-    {NpcDroppedItem, ActNpcPending},
+    {NpcBarrier, ActBarrier},
+    {NpcDroppedItem, ActDroppedItem},
     {NpcChestClosed, ActChestClosed},
     {NpcSavePoint, ActSavePoint},
     {NpcRefillStation, ActRefillStation},
     {NpcDoor, ActDoor},
     {NpcBurstingHeavy, ActNpcPending},
-    {NpcComputer, ActNpcPending},
+    {NpcComputer, ActComputer},
     {NpcChestOpen, ActChestOpen},
     {NpcTeleporter, ActTeleporter},
     {NpcTeleporterLight, ActTeleportLight},
     {NpcFlyingHopper, ActNpcPending},
-    {NpcLift, ActNpcPending},
+    {NpcLift, ActLift},
     {NpcDivingBat, ActNpcPending},
     {NpcStaticPicture, ActNpcPending},
     {NpcSmallFlyingHopper, ActNpcPending},

@@ -13,6 +13,11 @@ void ActIdler(Npc& n);          // 77
 void ActAmmoPickup(Npc& n);     // 86
 void ActHeartPickup(Npc& n);    // 87
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActSprinkler(Npc& n);      // 72
+void ActEnemyShotLong(Npc& n);  // 84
+void ActTerminal(Npc& n);       // 85
+
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
     {NpcScriptedFighter, ActNpcPending},
@@ -26,7 +31,7 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcWanderer, ActNpcPending},
     {NpcFourFrameProp, ActFourFrameProp},
     {NpcBobber, ActNpcPending},
-    {NpcSprinkler, ActNpcPending},
+    {NpcSprinkler, ActSprinkler},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},
     {NpcWatcher2, ActNpcPending},
@@ -38,8 +43,8 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcWanderer2, ActNpcPending},
     {NpcScriptedFlier2, ActNpcPending},
     {NpcScriptedBrawler, ActNpcPending},
-    {NpcEnemyShotLong, ActNpcPending},
-    {NpcTerminal, ActNpcPending},
+    {NpcEnemyShotLong, ActEnemyShotLong},
+    {NpcTerminal, ActTerminal},
     {NpcAmmoPickup, ActAmmoPickup},
     {NpcHeartPickup, ActHeartPickup},
     {NpcBigBrawler, ActNpcPending},

@@ -6,35 +6,47 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActNothing(Npc& n);              // 90, 116, 119
+void ActFanLeft(Npc& n);              // 96
+void ActFanUp(Npc& n);                // 97
+void ActFanRight(Npc& n);             // 98
+void ActFanDown(Npc& n);              // 99
+void ActEnemyWaveShot(Npc& n);        // 103
+void ActSpeechBubble(Npc& n);         // 105
+void ActSpeechBubbleEmitter(Npc& n);  // 106
+void ActEnemyShot3(Npc& n);           // 108
+void ActPress(Npc& n);                // 114
+
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
-    {NpcNothing2, ActNpcPending},
+    {NpcNothing2, ActNothing},
     {NpcLoweredFixture, ActNpcPending},
     {NpcSeatedWorker2, ActNpcPending},
     {NpcVillager4, ActNpcPending},
     {NpcJellyfish, ActNpcPending},
     {NpcJellyfish2, ActNpcPending},
-    {NpcFanLeft, ActNpcPending},
-    {NpcFanUp, ActNpcPending},
-    {NpcFanRight, ActNpcPending},
-    {NpcFanDown, ActNpcPending},
+    {NpcFanLeft, ActFanLeft},
+    {NpcFanUp, ActFanUp},
+    {NpcFanRight, ActFanRight},
+    {NpcFanDown, ActFanDown},
     {NpcLoweredFixture2, ActNpcPending},
     {NpcThreeFrameProp, ActNpcPending},
     {NpcFourFrameProp2, ActNpcPending},
-    {NpcEnemyWaveShot, ActNpcPending},
+    {NpcEnemyWaveShot, ActEnemyWaveShot},
     {NpcFrog, ActNpcPending},
-    {NpcSpeechBubble, ActNpcPending},
-    {NpcSpeechBubbleEmitter, ActNpcPending},
+    {NpcSpeechBubble, ActSpeechBubble},
+    {NpcSpeechBubbleEmitter, ActSpeechBubbleEmitter},
     {NpcScriptedMachine, ActNpcPending},
-    {NpcEnemyShot3, ActNpcPending},
+    {NpcEnemyShot3, ActEnemyShot3},
     {NpcBystander2, ActNpcPending},
     {NpcSmallFrog, ActNpcPending},
     {NpcTeleportIn, ActNpcPending},
     {NpcTeleportOut, ActNpcPending},
     {NpcScriptedNpc, ActNpcPending},
-    {NpcPress, ActNpcPending},
+    {NpcPress, ActPress},
     {NpcRavager, ActNpcPending},
-    {NpcNothing3, ActNpcPending},
+    {NpcNothing3, ActNothing},
     {NpcScriptedNpc2, ActNpcPending},
     {NpcGunner, ActNpcPending},
-    {NpcNothing4, ActNpcPending},
+    {NpcNothing4, ActNothing},
 };

@@ -10,13 +10,23 @@ void ActTrailSpark(Npc& n);   // 127
 void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActBolt(Npc& n);          // 123
+void ActSlidingBlock(Npc& n);  // 124
+void ActHiddenPickup(Npc& n);  // 125
+void ActNothing(Npc& n);       // 137
+void ActSlidingDoor(Npc& n);   // 138
+void ActLightning(Npc& n);     // 146
+void ActEnemyShot4(Npc& n);    // 148
+void ActPushBlock(Npc& n);     // 149
+
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
     {NpcSleeper2, ActNpcPending},
     {NpcBrawler, ActNpcPending},
-    {NpcBolt, ActNpcPending},
-    {NpcSlidingBlock, ActNpcPending},
-    {NpcHiddenPickup, ActNpcPending},
+    {NpcBolt, ActBolt},
+    {NpcSlidingBlock, ActSlidingBlock},
+    {NpcHiddenPickup, ActHiddenPickup},
     {NpcPuppy, ActNpcPending},
     {NpcTrailSpark, ActTrailSpark},
     {NpcTrailSpark2, ActTrailSpark2},
@@ -28,8 +38,8 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcArmouredCrawler, ActNpcPending},
     {NpcBoneThrower, ActNpcPending},
     {NpcCarriedCompanion, ActNpcPending},
-    {NpcNothing5, ActNpcPending},
-    {NpcSlidingDoor, ActNpcPending},
+    {NpcNothing5, ActNothing},
+    {NpcSlidingDoor, ActSlidingDoor},
     {NpcScriptedNpc3, ActNpcPending},
     {NpcBossLikeBrute, ActNpcPending},
     {NpcThrownObject, ActNpcPending},
@@ -37,8 +47,8 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing4, ActNpcPending},
     {NpcTeleportInNpc, ActNpcPending},
     {NpcHeldItem, ActNpcPending},
-    {NpcLightning, ActNpcPending},
+    {NpcLightning, ActLightning},
     {NpcShootingFlyingHopper, ActNpcPending},
-    {NpcEnemyShot4, ActNpcPending},
-    {NpcPushBlock, ActNpcPending},
+    {NpcEnemyShot4, ActEnemyShot4},
+    {NpcPushBlock, ActPushBlock},
 };

@@ -6,15 +6,22 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActInvisible(Npc& n);          // 152
+void ActEnemyShot5(Npc& n);         // 156
+void ActVerticalPushBlock(Npc& n);  // 157
+void ActEnemyShot6(Npc& n);         // 178
+void ActLeftwardShot(Npc& n);       // 179
+
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActNpcPending},
     {NpcIdler3, ActNpcPending},
-    {NpcInvisible, ActNpcPending},
+    {NpcInvisible, ActInvisible},
     {NpcGrunt, ActNpcPending},
     {NpcDefeatedGrunt, ActNpcPending},
     {NpcFlyingGrunt, ActNpcPending},
-    {NpcEnemyShot5, ActNpcPending},
-    {NpcVerticalPushBlock, ActNpcPending},
+    {NpcEnemyShot5, ActEnemyShot5},
+    {NpcVerticalPushBlock, ActVerticalPushBlock},
     {NpcHomingFish, ActNpcPending},
     {NpcCollapsingDebris, ActNpcPending},
     {NpcFallingGiant, ActNpcPending},
@@ -35,7 +42,7 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcShellCreature, ActNpcPending},
     {NpcShellShooter, ActNpcPending},
     {NpcSpore, ActNpcPending},
-    {NpcEnemyShot6, ActNpcPending},
-    {NpcLeftwardShot, ActNpcPending},
+    {NpcEnemyShot6, ActEnemyShot6},
+    {NpcLeftwardShot, ActLeftwardShot},
     {NpcCompanionFighter, ActNpcPending},
 };

@@ -6,16 +6,21 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActNothing(Npc& n);            // 211, 216, 227
+void ActDrifter(Npc& n);            // 218
+void ActSmokeOrWindSource(Npc& n);  // 219
+
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
-    {NpcNothing7, ActNpcPending},
+    {NpcNothing7, ActNothing},
     {NpcMount, ActNpcPending},
     {NpcWallShooter, ActNpcPending},
     {NpcFishShot, ActNpcPending},
     {NpcBurrowingJaws2, ActNpcPending},
-    {NpcNothing8, ActNpcPending},
+    {NpcNothing8, ActNothing},
     {NpcScriptedNpc4, ActNpcPending},
-    {NpcDrifter, ActNpcPending},
-    {NpcSmokeOrWindSource, ActNpcPending},
+    {NpcDrifter, ActDrifter},
+    {NpcSmokeOrWindSource, ActSmokeOrWindSource},
     {NpcIdler7, ActNpcPending},
     {NpcPacer, ActNpcPending},
     {NpcRaisedFixture2, ActNpcPending},
@@ -23,7 +28,7 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcBystander4, ActNpcPending},
     {NpcIdler8, ActNpcPending},
     {NpcWalker, ActNpcPending},
-    {NpcNothing9, ActNpcPending},
+    {NpcNothing9, ActNothing},
     {NpcScriptedJumper, ActNpcPending},
     {NpcRaisedFixture3, ActNpcPending},
     {NpcShiftedFixture2, ActNpcPending},

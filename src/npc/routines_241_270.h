@@ -6,25 +6,34 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActDrip(Npc& n);               // 244
+void ActDripSource(Npc& n);         // 245
+void ActPress2(Npc& n);             // 246
+void ActExperienceCapsule(Npc& n);  // 253
+void ActShardSwarm(Npc& n);         // 257
+void ActNothing(Npc& n);            // 258
+void ActDebrisParticle(Npc& n);     // 270
+
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActNpcPending},
     {NpcDriftingBat, ActNpcPending},
     {NpcBatSource, ActNpcPending},
-    {NpcDrip, ActNpcPending},
-    {NpcDripSource, ActNpcPending},
-    {NpcPress2, ActNpcPending},
+    {NpcDrip, ActDrip},
+    {NpcDripSource, ActDripSource},
+    {NpcPress2, ActPress2},
     {NpcWitch, ActNpcPending},
     {NpcWitchBolt, ActNpcPending},
     {NpcWitchSpark, ActNpcPending},
     {NpcWitchBlob, ActNpcPending},
     {NpcWitchSpike, ActNpcPending},
     {NpcWitchSphere, ActNpcPending},
-    {NpcExperienceCapsule, ActNpcPending},
+    {NpcExperienceCapsule, ActExperienceCapsule},
     {NpcHelicopter, ActNpcPending},
     {NpcRotor, ActNpcPending},
     {NpcScriptedScientist, ActNpcPending},
-    {NpcShardSwarm, ActNpcPending},
-    {NpcNothing10, ActNpcPending},
+    {NpcShardSwarm, ActShardSwarm},
+    {NpcNothing10, ActNothing},
     {NpcCarriedCompanion2, ActNpcPending},
     {NpcBystander5, ActNpcPending},
     {NpcBystander6, ActNpcPending},
@@ -36,5 +45,5 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcFinalFoe, ActNpcPending},
     {NpcStompingBrute, ActNpcPending},
     {NpcFoeBat, ActNpcPending},
-    {NpcDebrisParticle, ActNpcPending},
+    {NpcDebrisParticle, ActDebrisParticle},
 };

@@ -6,10 +6,18 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActEnergyShot(Npc& n);         // 273
+void ActDebrisSwarmSource(Npc& n);  // 281
+void ActDustPuff(Npc& n);           // 287
+void ActQuakeMaker(Npc& n);         // 292
+void ActBlockRain(Npc& n);          // 294
+void ActBeacon(Npc& n);             // 300
+
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
     {NpcFlyingBlockSource, ActNpcPending},
-    {NpcEnergyShot, ActNpcPending},
+    {NpcEnergyShot, ActEnergyShot},
     {NpcThrowingKnight, ActNpcPending},
     {NpcPuppy2, ActNpcPending},
     {NpcArmouredKnight, ActNpcPending},
@@ -17,24 +25,24 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcPacer3, ActNpcPending},
     {NpcFallingBlock2, ActNpcPending},
     {NpcTeleportInNpc2, ActNpcPending},
-    {NpcDebrisSwarmSource, ActNpcPending},
+    {NpcDebrisSwarmSource, ActDebrisSwarmSource},
     {NpcFlyingPlatform, ActNpcPending},
     {NpcMinionCaster, ActNpcPending},
     {NpcMinionRaider, ActNpcPending},
     {NpcSmallFireSerpent, ActNpcPending},
     {NpcSmallFireTrail, ActNpcPending},
-    {NpcDustPuff, ActNpcPending},
+    {NpcDustPuff, ActDustPuff},
     {NpcCrawler2, ActNpcPending},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
     {NpcFixture2, ActNpcPending},
-    {NpcQuakeMaker, ActNpcPending},
+    {NpcQuakeMaker, ActQuakeMaker},
     {NpcSmokeTrailMover, ActNpcPending},
-    {NpcBlockRain, ActNpcPending},
+    {NpcBlockRain, ActBlockRain},
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
     {NpcRiderFigure, ActNpcPending},
     {NpcScriptedNpc5, ActNpcPending},
     {NpcFloatingIsland, ActNpcPending},
-    {NpcBeacon, ActNpcPending},
+    {NpcBeacon, ActBeacon},
 };

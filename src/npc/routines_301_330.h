@@ -6,9 +6,17 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActCameraDolly(Npc& n);          // 302
+void ActTimeBomb(Npc& n);             // 322
+void ActGhostLauncherSource(Npc& n);  // 324
+void ActSurpriseMark(Npc& n);         // 327
+void ActNothing(Npc& n);              // 328
+void ActBlinker(Npc& n);              // 329
+
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcHomingFish2, ActNpcPending},
-    {NpcCameraDolly, ActNpcPending},
+    {NpcCameraDolly, ActCameraDolly},
     {NpcHeldGun, ActNpcPending},
     {NpcScriptedSitter, ActNpcPending},
     {NpcSwayingProp, ActNpcPending},
@@ -28,13 +36,13 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcBomb, ActNpcPending},
     {NpcPlayerPet, ActNpcPending},
     {NpcPetGun, ActNpcPending},
-    {NpcTimeBomb, ActNpcPending},
+    {NpcTimeBomb, ActTimeBomb},
     {NpcGhostLauncher, ActNpcPending},
-    {NpcGhostLauncherSource, ActNpcPending},
+    {NpcGhostLauncherSource, ActGhostLauncherSource},
     {NpcLightningPillar, ActNpcPending},
     {NpcScriptedPair, ActNpcPending},
-    {NpcSurpriseMark, ActNpcPending},
-    {NpcNothing11, ActNpcPending},
-    {NpcBlinker, ActNpcPending},
+    {NpcSurpriseMark, ActSurpriseMark},
+    {NpcNothing11, ActNothing},
+    {NpcBlinker, ActBlinker},
     {NpcTileCrawler, ActNpcPending},
 };

@@ -6,11 +6,16 @@
 
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActSweat(Npc& n);        // 334
+void ActSmoker(Npc& n);       // 357
+void ActDripSpawner(Npc& n);  // 359
+
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
     {NpcShockwaveRunner, ActNpcPending},
     {NpcLightningCaller, ActNpcPending},
-    {NpcSweat, ActNpcPending},
+    {NpcSweat, ActSweat},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
     {NpcIdler10, ActNpcPending},
@@ -33,8 +38,8 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcWallBreaker, ActNpcPending},
     {NpcAttachedPart, ActNpcPending},
     {NpcFlyingMount, ActNpcPending},
-    {NpcSmoker, ActNpcPending},
+    {NpcSmoker, ActSmoker},
     {NpcTwoPoseFigure, ActNpcPending},
-    {NpcDripSpawner, ActNpcPending},
+    {NpcDripSpawner, ActDripSpawner},
     {NpcEquipmentPicture, ActNpcPending},
 };

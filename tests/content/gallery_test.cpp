@@ -61,7 +61,7 @@ TEST(Galleries, TheRunReportsTypesThatDoNotBelong) {
   ASSERT_TRUE(
       ParseGallery("sheet 20\nframes 30\n"
                    "type 5        # the hopper is on the cast sheet\n"
-                   "type 11       # a type whose routine is not written draws nothing\n"
+                   "type 52       # a type that draws nothing, listed without invisible\n"
                    "type 3 invisible\n",
                    "probe.txt", &g, &error))
       << error;
@@ -71,7 +71,7 @@ TEST(Galleries, TheRunReportsTypesThatDoNotBelong) {
   EXPECT_EQ(result.problems,
             (std::vector<std::string>{"probe:3: type 5 Hopper draws from sheet 23, not this "
                                       "gallery's 20",
-                                      "probe:4: type 11 EnemyShot never showed a picture"}));
+                                      "probe:4: type 52 Nothing never showed a picture"}));
   ASSERT_EQ(result.pictures.size(), 1u);
   EXPECT_EQ(result.pictures[0].frame, 30);
 }
