@@ -1,6 +1,8 @@
 #include "graphics/bmp.h"
 
+#include <climits>
 #include <cstring>
+#include <new>
 
 namespace {
 
@@ -27,13 +29,50 @@ bool Fail(std::string* error, const char* why) {
   return false;
 }
 
+// Reads what the source holds of [offset, offset + size) and returns how many bytes that was;
+// the rest of `out` is zero.
+size_t ReadSome(const BmpSource& src, uint64_t offset, uint8_t* out, size_t size) {
+  std::memset(out, 0, size);
+  if (offset >= src.total) return 0;
+  const uint64_t left = src.total - offset;
+  const size_t n = left < size ? static_cast<size_t>(left) : size;
+  return src.read(src.context, offset, out, n) ? n : 0;
+}
+
+struct Memory {
+  const uint8_t* data;
+};
+
+bool ReadMemory(void* context, uint64_t offset, void* out, size_t size) {
+  std::memcpy(out, static_cast<Memory*>(context)->data + offset, size);
+  return true;
+}
+
+bool ReadFileAt(void* context, uint64_t offset, void* out, size_t size) {
+  FILE* f = static_cast<FILE*>(context);
+  if (offset > static_cast<uint64_t>(LONG_MAX) ||
+      std::fseek(f, static_cast<long>(offset), SEEK_SET) != 0) {
+    return false;
+  }
+  return std::fread(out, 1, size, f) == size;
+}
+
+// The headers up to the end of the bit-field masks: file header, the largest info header
+// field read, and three masks.
+constexpr size_t kHeadBytes = 14 + 40 + 12;
+
 }  // namespace
 
-bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error) {
-  if (size < 14 + 12) return Fail(error, "file too short for a bitmap header");
-  if (data[0] != 'B' || data[1] != 'M') return Fail(error, "not a bitmap (no BM signature)");
-  const uint64_t pixel_offset = U32(data + 10);
-  const uint8_t* info = data + 14;
+bool ReadBmp(const BmpSource& src, int max_width, int max_height, Image* out, std::string* error) {
+  uint8_t head[kHeadBytes];
+  const size_t size_head = ReadSome(src, 0, head, sizeof head);
+  const uint64_t size = src.total;
+  if (size < 14 + 12 || size_head < 14 + 12) {
+    return Fail(error, "file too short for a bitmap header");
+  }
+  if (head[0] != 'B' || head[1] != 'M') return Fail(error, "not a bitmap (no BM signature)");
+  const uint64_t pixel_offset = U32(head + 10);
+  const uint8_t* info = head + 14;
   const uint32_t info_size = U32(info);
   if (info_size < 12 || 14 + static_cast<uint64_t>(info_size) > size) {
     return Fail(error, "bitmap info header truncated");
@@ -66,10 +105,8 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error)
 
   if (compression == 3 || compression == 6) {  // bit fields
     if (bpp != 16 && bpp != 32) return Fail(error, "bit fields need 16 or 32 bits per pixel");
+    if (info_size < 52 && 14 + 40 + 12 > size) return Fail(error, "bitmap masks truncated");
     const uint8_t* m = info + 40;
-    if (info_size < 52) {
-      if (14 + 40 + 12 > size) return Fail(error, "bitmap masks truncated");
-    }
     masks[0] = U32(m);
     masks[1] = U32(m + 4);
     masks[2] = U32(m + 8);
@@ -99,8 +136,13 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error)
     if (pal_start + available * palette_entry > size)
       available = (size - pal_start) / palette_entry;
     if (palette_size > available) palette_size = static_cast<uint32_t>(available);
+    uint8_t raw[256 * 4];
+    if (palette_size > 0 &&
+        !src.read(src.context, pal_start, raw, static_cast<size_t>(palette_size) * palette_entry)) {
+      return Fail(error, "the bitmap's palette cannot be read");
+    }
     for (uint32_t i = 0; i < palette_size; ++i) {
-      const uint8_t* e = data + pal_start + i * palette_entry;
+      const uint8_t* e = raw + i * palette_entry;
       palette[i] = (e[2] << 16) | (e[1] << 8) | e[0];
     }
   }
@@ -110,35 +152,50 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error)
     return Fail(error, "bitmap holds fewer pixels than its header declares");
   }
 
-  out->width = static_cast<int>(width);
-  out->height = static_cast<int>(height);
-  out->pixels.assign(static_cast<size_t>(width) * height, 0);
-  for (int64_t row = 0; row < height; ++row) {
-    const uint8_t* src = data + pixel_offset + stride * row;
-    int64_t y = top_down ? row : height - 1 - row;
-    uint32_t* dst = &out->pixels[static_cast<size_t>(y) * width];
-    for (int64_t x = 0; x < width; ++x) {
+  // Only the cut is read: its rows, and of each row the bytes its columns lie in.
+  const int64_t cut_w = max_width < width ? (max_width < 1 ? 1 : max_width) : width;
+  const int64_t cut_h = max_height < height ? (max_height < 1 ? 1 : max_height) : height;
+  const size_t row_bytes = static_cast<size_t>((cut_w * bpp + 7) / 8);
+  std::vector<uint8_t> row_buffer;
+  try {
+    row_buffer.resize(row_bytes);
+    out->pixels.assign(static_cast<size_t>(cut_w) * cut_h, 0);
+  } catch (const std::bad_alloc&) {
+    out->pixels = std::vector<uint32_t>();
+    return Fail(error, "not enough memory for the picture");
+  }
+  out->width = static_cast<int>(cut_w);
+  out->height = static_cast<int>(cut_h);
+  for (int64_t y = 0; y < cut_h; ++y) {
+    const int64_t row = top_down ? y : height - 1 - y;
+    const uint8_t* srow = row_buffer.data();
+    if (!src.read(src.context, pixel_offset + stride * row, row_buffer.data(), row_bytes)) {
+      out->pixels = std::vector<uint32_t>();
+      return Fail(error, "the bitmap's pixels cannot be read");
+    }
+    uint32_t* dst = &out->pixels[static_cast<size_t>(y) * cut_w];
+    for (int64_t x = 0; x < cut_w; ++x) {
       uint32_t p = 0;
       switch (bpp) {
         case 1:
         case 4:
         case 8: {
           uint64_t bit = x * bpp;
-          uint32_t byte = src[bit / 8];
+          uint32_t byte = srow[bit / 8];
           uint32_t index = (byte >> (8 - bpp - bit % 8)) & ((1u << bpp) - 1);
           p = index < palette_size ? palette[index] : 0;
           break;
         }
         case 16: {
-          uint32_t v = U16(src + x * 2);
+          uint32_t v = U16(srow + x * 2);
           p = (Channel(v, masks[0]) << 16) | (Channel(v, masks[1]) << 8) | Channel(v, masks[2]);
           break;
         }
         case 24:
-          p = (src[x * 3 + 2] << 16) | (src[x * 3 + 1] << 8) | src[x * 3];
+          p = (srow[x * 3 + 2] << 16) | (srow[x * 3 + 1] << 8) | srow[x * 3];
           break;
         case 32: {
-          uint32_t v = U32(src + x * 4);
+          uint32_t v = U32(srow + x * 4);
           p = (Channel(v, masks[0]) << 16) | (Channel(v, masks[1]) << 8) | Channel(v, masks[2]);
           break;
         }
@@ -147,4 +204,18 @@ bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error)
     }
   }
   return true;
+}
+
+bool ReadBmpFile(FILE* file, int max_width, int max_height, Image* out, std::string* error) {
+  if (std::fseek(file, 0, SEEK_END) != 0) return Fail(error, "the file's length cannot be read");
+  const long end = std::ftell(file);
+  if (end < 0) return Fail(error, "the file's length cannot be read");
+  const BmpSource src = {static_cast<uint64_t>(end), ReadFileAt, file};
+  return ReadBmp(src, max_width, max_height, out, error);
+}
+
+bool DecodeBmp(const uint8_t* data, size_t size, Image* out, std::string* error) {
+  Memory memory = {data};
+  const BmpSource src = {size, ReadMemory, &memory};
+  return ReadBmp(src, kMaxBitmapSide, kMaxBitmapSide, out, error);
 }

@@ -1,8 +1,10 @@
 #include "graphics/surface.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "common/error_log.h"
@@ -40,12 +42,19 @@ void SetInfo(int id, const char* name, int w, int h, int32_t origin, bool system
   i.system_memory = system_memory ? 1 : 0;
 }
 
-void Allocate(Surface* s, int w, int h) {
+// False, leaving the surface empty, when its memory cannot be had.
+bool Allocate(Surface* s, int w, int h) {
+  try {
+    s->pixels.assign(static_cast<size_t>(w) * h, 0);
+  } catch (const std::bad_alloc&) {
+    *s = Surface();
+    return false;
+  }
   s->width = w;
   s->height = h;
-  s->pixels.assign(static_cast<size_t>(w) * h, 0);
   s->exists = true;
   s->lost = false;
+  return true;
 }
 
 // Copies an image into a surface, every pixel a mag x mag block, cut at the surface's edges.
@@ -63,20 +72,56 @@ void CopyStretched(const Image& img, Surface* s, int mag) {
   }
 }
 
-bool DecodeResource(const char* name, Image* img) {
+bool ReadResourceBytes(void* context, uint64_t offset, void* out, size_t size) {
+  std::memcpy(out, static_cast<const uint8_t*>(context) + offset, size);
+  return true;
+}
+
+// A resource bitmap, cut to `limit`.
+bool DecodeResource(const char* name, SurfaceSize limit, Image* img) {
   const uint8_t* data;
   size_t size;
   if (!PlatFindResource("BITMAP", name, &data, &size)) return false;
-  return DecodeBmp(data, size, img, nullptr);
-}
-
-bool DecodeFile(const std::string& path, Image* img) {
-  std::vector<uint8_t> bytes;
-  if (!PlatReadFile(path.c_str(), &bytes, 64u << 20)) return false;
-  return DecodeBmp(bytes.data(), bytes.size(), img, nullptr);
+  const BmpSource source = {size, ReadResourceBytes, const_cast<uint8_t*>(data)};
+  return ReadBmp(source, limit.width, limit.height, img, nullptr);
 }
 
 std::string BitmapPath(const char* name) { return DataFolder() + "\\" + name + ".bmp"; }
+
+// CheckImageTrailer, with the reason when it fails.
+bool CheckTrailer(const char* path, std::string* why) {
+  FILE* f = PlatOpenFile(path, "rb");
+  if (f == nullptr) {
+    if (why) *why = std::string("cannot be opened (") + std::strerror(errno) + ")";
+    return false;
+  }
+  size_t n = g_trailer_marker.size();
+  char buf[16];
+  bool ok = std::fseek(f, -static_cast<long>(n), SEEK_END) == 0 && std::fread(buf, 1, n, f) == n &&
+            std::memcmp(buf, g_trailer_marker.data(), n) == 0;
+  std::fclose(f);
+  if (!ok && why) *why = "does not end with the image trailer marker";
+  return ok;
+}
+
+// The slots the Parts give a size of their own; every other holds up to the logical screen.
+SurfaceSize LimitOf(int id) {
+  switch (id) {
+    case SurfTileset:
+      return {256, 256};
+    case SurfMapName:
+      return {160, 16};
+    case SurfDamageNumbers:
+      return {40, 240};
+    case SurfTextLine0:
+    case SurfTextLine0 + 1:
+    case SurfTextLine0 + 2:
+    case SurfTextLine0 + 3:
+      return {216, 16};
+    default:
+      return {kScreenWidth, kScreenHeight};
+  }
+}
 
 }  // namespace
 
@@ -88,7 +133,7 @@ bool InitDisplay(int kind, int bits_per_pixel) {
   int w = kScreenWidth * d.magnification;
   int h = kScreenHeight * d.magnification;
   if (!PlatInitDisplay(w, h, d.fullscreen, bits_per_pixel)) return false;
-  Allocate(&d.back, w, h);
+  if (!Allocate(&d.back, w, h)) return false;
   d.ready = true;
   return true;
 }
@@ -103,13 +148,14 @@ int Magnification() { return g_display.magnification; }
 
 namespace {
 
-// Loads a bitmap file for slot `id` with the checks and error-log lines of a file load:
-// (path, 0) trailer, ("surface no", id), ("existing", id) when the slot must be free, (path, 1)
-// bitmap missing or unreadable.
+// Loads a bitmap file for slot `id`, cut to `limit`, with the checks and error-log lines of a
+// file load: (path, 0) trailer, ("surface no", id), ("existing", id) when the slot must be free,
+// (path, 1) bitmap missing or unreadable. Path lines say why: "Npc/NpcSym.bmp: not a bitmap".
 bool ReadBitmapFile(const char* name, int id, bool slot_must_be_free, Image* img) {
   std::string path = BitmapPath(name);
-  if (!CheckImageTrailer(path.c_str())) {
-    AppendErrorLog(path.c_str(), 0);
+  std::string why;
+  if (!CheckTrailer(path.c_str(), &why)) {
+    AppendFileErrorLog(path.c_str(), why.c_str(), 0);
     return false;
   }
   if (id < 0 || id > kSurfaceCount - 1) {
@@ -120,19 +166,33 @@ bool ReadBitmapFile(const char* name, int id, bool slot_must_be_free, Image* img
     AppendErrorLog("existing", id);
     return false;
   }
-  if (!DecodeFile(path, img)) {
-    AppendErrorLog(path.c_str(), 1);
+  // A slot that exists is drawn into at its own size; a new one takes the picture's, up to
+  // the slot's limit.
+  SurfaceSize limit = LimitOf(id);
+  if (g_display.slots[id].exists) limit = {g_display.info[id].width, g_display.info[id].height};
+  FILE* file = PlatOpenFile(path.c_str(), "rb");
+  if (file == nullptr) {
+    FileError error;
+    SetOpenError(&error, path.c_str());
+    AppendFileErrorLog(error, 1);
+    return false;
+  }
+  const bool ok = ReadBmpFile(file, limit.width, limit.height, img, &why);
+  std::fclose(file);
+  if (!ok) {
+    AppendFileErrorLog(path.c_str(), why.c_str(), 1);
     return false;
   }
   return true;
 }
 
-// Fills a new slot with an image, enlarged.
-void Fill(int id, const Image& img, const char* name, int32_t origin) {
+// Fills a new slot with an image, enlarged; false when its memory cannot be had.
+bool Fill(int id, const Image& img, const char* name, int32_t origin) {
   int mag = g_display.magnification;
-  Allocate(&g_display.slots[id], img.width * mag, img.height * mag);
+  if (!Allocate(&g_display.slots[id], img.width * mag, img.height * mag)) return false;
   CopyStretched(img, &g_display.slots[id], mag);
   SetInfo(id, name, img.width, img.height, origin, false);
+  return true;
 }
 
 // Draws an image into an existing slot without changing its size.
@@ -148,23 +208,28 @@ void Redraw(int id, const Image& img, const char* name, int32_t origin) {
 bool LoadSurfaceFromResource(const char* name, int id) {
   if (id < 0 || id >= kSurfaceCount || g_display.slots[id].exists) return false;
   Image img;
-  if (!DecodeResource(name, &img)) return false;
-  Fill(id, img, name, OriginResource);
-  return true;
+  if (!DecodeResource(name, LimitOf(id), &img)) return false;
+  return Fill(id, img, name, OriginResource);
 }
 
 bool LoadSurfaceFromFile(const char* name, int id) {
   Image img;
   if (!ReadBitmapFile(name, id, true, &img)) return false;
-  Fill(id, img, name, OriginFile);
-  return true;
+  if (Fill(id, img, name, OriginFile)) return true;
+  char why[64];
+  std::snprintf(why, sizeof why, "not enough memory for its %d x %d surface", img.width,
+                img.height);
+  AppendFileErrorLog(BitmapPath(name).c_str(), why, 1);
+  return false;
 }
 
 bool MakeGenericSurface(int width, int height, int id, bool system_memory) {
   if (id < 0 || id > kSurfaceCount - 1 || g_display.slots[id].exists) return false;
   if (width <= 0 || height <= 0) return false;
+  const SurfaceSize limit = LimitOf(id);
+  if (width > limit.width || height > limit.height) return false;
   int mag = g_display.magnification;
-  Allocate(&g_display.slots[id], width * mag, height * mag);
+  if (!Allocate(&g_display.slots[id], width * mag, height * mag)) return false;
   SetInfo(id, "generic", width, height, OriginGeneric, system_memory);
   return true;
 }
@@ -172,7 +237,8 @@ bool MakeGenericSurface(int width, int height, int id, bool system_memory) {
 bool ReloadSurfaceFromResource(const char* name, int id) {
   if (id < 0 || id >= kSurfaceCount || !g_display.slots[id].exists) return false;
   Image img;
-  if (!DecodeResource(name, &img)) return false;
+  const SurfaceInfo& info = g_display.info[id];
+  if (!DecodeResource(name, {info.width, info.height}, &img)) return false;
   Redraw(id, img, name, OriginResource);
   return true;
 }
@@ -251,16 +317,7 @@ void SetImageTrailerMarker(const char* marker) {
   g_trailer_marker.assign(marker, std::strlen(marker) > 16 ? 16 : std::strlen(marker));
 }
 
-bool CheckImageTrailer(const char* path) {
-  FILE* f = PlatOpenFile(path, "rb");
-  if (f == nullptr) return false;
-  size_t n = g_trailer_marker.size();
-  char buf[16];
-  bool ok = std::fseek(f, -static_cast<long>(n), SEEK_END) == 0 && std::fread(buf, 1, n, f) == n &&
-            std::memcmp(buf, g_trailer_marker.data(), n) == 0;
-  std::fclose(f);
-  return ok;
-}
+bool CheckImageTrailer(const char* path) { return CheckTrailer(path, nullptr); }
 
 void MarkSurfaceGeneric(int id) {
   if (id >= 0 && id < kSurfaceCount && g_display.slots[id].exists) {
@@ -278,3 +335,21 @@ Surface* GetSurface(int id) {
 }
 
 Surface& BackBuffer() { return g_display.back; }
+
+SurfaceSize SurfaceSizeLimit(int id) { return LimitOf(id); }
+
+size_t SurfaceBudgetBytes(int magnification) {
+  const size_t mag2 = static_cast<size_t>(magnification) * magnification;
+  size_t pixels = static_cast<size_t>(kScreenWidth) * kScreenHeight;  // the back buffer
+  for (int i = 0; i < kSurfaceCount; ++i) {
+    const SurfaceSize limit = LimitOf(i);
+    pixels += static_cast<size_t>(limit.width) * limit.height;
+  }
+  return pixels * mag2 * sizeof(uint32_t);
+}
+
+size_t SurfaceBytesInUse() {
+  size_t bytes = g_display.back.pixels.size() * sizeof(uint32_t);
+  for (const Surface& s : g_display.slots) bytes += s.pixels.size() * sizeof(uint32_t);
+  return bytes;
+}
