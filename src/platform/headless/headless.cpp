@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <new>
 #include <set>
 
 #include "platform/clock.h"
@@ -289,10 +290,14 @@ PlatMetrics PlatGetMetrics() { return S().metrics; }
 
 bool PlatInitDisplay(int width, int height, bool fullscreen, int bits_per_pixel) {
   State& s = S();
+  try {
+    s.last_frame.assign(static_cast<size_t>(width) * height, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   s.display = true;
   s.width = width;
   s.height = height;
-  s.last_frame.assign(static_cast<size_t>(width) * height, 0);
   return true;
 }
 
