@@ -69,7 +69,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = SetUp();
   Check(ready);
   if (size < 3) return 0;
-  HeadlessReset(".");  // forgets the message boxes of earlier inputs
   const bool first_event = data[0] & 1;
   const int32_t number = (data[1] | data[2] << 8) % 10000;
   uint32_t keys = data[2] * 2654435761u + 1;
@@ -97,5 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result != 1 || CurrentScript.mode == ScriptIdle) break;
   }
   KeyHeld = KeyTrigger = 0;
+  // Forgets the message boxes this input showed, so nothing it made outlives it.
+  HeadlessClearScript();
   return 0;
 }

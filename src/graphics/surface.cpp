@@ -57,35 +57,6 @@ bool Allocate(Surface* s, int w, int h) {
   return true;
 }
 
-// Copies an image into a surface, every pixel a mag x mag block, cut at the surface's edges.
-void CopyStretched(const Image& img, Surface* s, int mag) {
-  int w = img.width * mag < s->width ? img.width * mag : s->width;
-  int h = img.height * mag < s->height ? img.height * mag : s->height;
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* src = &img.pixels[static_cast<size_t>(y / mag) * img.width];
-    uint32_t* dst = &s->pixels[static_cast<size_t>(y) * s->width];
-    if (mag == 1) {
-      std::memcpy(dst, src, w * sizeof(uint32_t));
-    } else {
-      for (int x = 0; x < w; ++x) dst[x] = src[x / mag];
-    }
-  }
-}
-
-bool ReadResourceBytes(void* context, uint64_t offset, void* out, size_t size) {
-  std::memcpy(out, static_cast<const uint8_t*>(context) + offset, size);
-  return true;
-}
-
-// A resource bitmap, cut to `limit`.
-bool DecodeResource(const char* name, SurfaceSize limit, Image* img) {
-  const uint8_t* data;
-  size_t size;
-  if (!PlatFindResource("BITMAP", name, &data, &size)) return false;
-  const BmpSource source = {size, ReadResourceBytes, const_cast<uint8_t*>(data)};
-  return ReadBmp(source, limit.width, limit.height, img, nullptr);
-}
-
 std::string BitmapPath(const char* name) { return DataFolder() + "\\" + name + ".bmp"; }
 
 // CheckImageTrailer, with the reason when it fails.
@@ -148,11 +119,76 @@ int Magnification() { return g_display.magnification; }
 
 namespace {
 
-// Loads a bitmap file for slot `id`, cut to `limit`, with the checks and error-log lines of a
-// file load: (path, 0) trailer, ("surface no", id), ("existing", id) when the slot must be free,
-// (path, 1) bitmap missing or unreadable. Path lines say why: "Npc/NpcSym.bmp: not a bitmap".
-bool ReadBitmapFile(const char* name, int id, bool slot_must_be_free, Image* img) {
-  std::string path = BitmapPath(name);
+// Draws a picture's top-left part into a surface, every pixel a mag x mag block, as far as both
+// reach; the rest of the surface is left as it was. The picture is read row by row straight
+// from its source, so no copy of it is ever held.
+bool DrawPicture(const BmpSource& src, const BmpLayout& layout, Surface* s, int mag) {
+  uint32_t row[kScreenWidth];
+  const int w = std::min({layout.width, s->width / mag, kScreenWidth});
+  const int h = std::min(layout.height, s->height / mag);
+  for (int y = 0; y < h; ++y) {
+    if (!ReadBmpRow(src, layout, y, w, row)) return false;
+    for (int k = 0; k < mag; ++k) {
+      uint32_t* dst = &s->pixels[static_cast<size_t>(y * mag + k) * s->width];
+      if (mag == 1) {
+        std::memcpy(dst, row, w * sizeof(uint32_t));
+      } else {
+        for (int x = 0; x < w * mag; ++x) dst[x] = row[x / mag];
+      }
+    }
+  }
+  return true;
+}
+
+// A new slot the size of the picture, up to the slot's limit, with the picture drawn in.
+// *why says what failed.
+bool FillNewSlot(int id, const BmpSource& src, const BmpLayout& layout, const char* name,
+                 int32_t origin, std::string* why) {
+  const SurfaceSize limit = LimitOf(id);
+  const int w = std::min(layout.width, limit.width);
+  const int h = std::min(layout.height, limit.height);
+  const int mag = g_display.magnification;
+  Surface& s = g_display.slots[id];
+  if (!Allocate(&s, w * mag, h * mag)) {
+    *why =
+        "not enough memory for its " + std::to_string(w) + " x " + std::to_string(h) + " surface";
+    return false;
+  }
+  if (!DrawPicture(src, layout, &s, mag)) {
+    s = Surface();
+    *why = "the bitmap's pixels cannot be read";
+    return false;
+  }
+  SetInfo(id, name, w, h, origin, false);
+  return true;
+}
+
+// Draws a picture into an existing slot without changing its size.
+bool RedrawSlot(int id, const BmpSource& src, const BmpLayout& layout, const char* name,
+                int32_t origin) {
+  if (!DrawPicture(src, layout, &g_display.slots[id], g_display.magnification)) return false;
+  SurfaceInfo& i = g_display.info[id];
+  i.origin = origin;
+  std::snprintf(i.name, sizeof i.name, "%s", name);
+  return true;
+}
+
+// A resource bitmap's bytes and layout.
+bool OpenResource(const char* name, BmpSource* src, BmpLayout* layout) {
+  const uint8_t* data;
+  size_t size;
+  if (!PlatFindResource("BITMAP", name, &data, &size)) return false;
+  *src = MemoryBmpSource(data, size);
+  return ReadBmpLayout(*src, layout, nullptr);
+}
+
+// Opens a bitmap file for slot `id` and reads its layout, with the checks and error-log lines
+// of a file load: (path, 0) trailer, ("surface no", id), ("existing", id) when the slot must be
+// free, (path, 1) bitmap missing or unreadable. Path lines say why ("Npc/NpcSym.bmp: not a
+// bitmap (no BM signature),1"). On success the file is left open in *file.
+bool OpenBitmapFile(const char* name, int id, bool slot_must_be_free, FILE** file, BmpSource* src,
+                    BmpLayout* layout) {
+  const std::string path = BitmapPath(name);
   std::string why;
   if (!CheckTrailer(path.c_str(), &why)) {
     AppendFileErrorLog(path.c_str(), why.c_str(), 0);
@@ -166,61 +202,44 @@ bool ReadBitmapFile(const char* name, int id, bool slot_must_be_free, Image* img
     AppendErrorLog("existing", id);
     return false;
   }
-  // A slot that exists is drawn into at its own size; a new one takes the picture's, up to
-  // the slot's limit.
-  SurfaceSize limit = LimitOf(id);
-  if (g_display.slots[id].exists) limit = {g_display.info[id].width, g_display.info[id].height};
-  FILE* file = PlatOpenFile(path.c_str(), "rb");
-  if (file == nullptr) {
+  *file = PlatOpenFile(path.c_str(), "rb");
+  if (*file == nullptr) {
     FileError error;
     SetOpenError(&error, path.c_str());
     AppendFileErrorLog(error, 1);
     return false;
   }
-  const bool ok = ReadBmpFile(file, limit.width, limit.height, img, &why);
-  std::fclose(file);
-  if (!ok) {
-    AppendFileErrorLog(path.c_str(), why.c_str(), 1);
-    return false;
+  if (!FileBmpSource(*file, src)) {
+    why = "the file's length cannot be read";
+  } else if (ReadBmpLayout(*src, layout, &why)) {
+    return true;
   }
-  return true;
-}
-
-// Fills a new slot with an image, enlarged; false when its memory cannot be had.
-bool Fill(int id, const Image& img, const char* name, int32_t origin) {
-  int mag = g_display.magnification;
-  if (!Allocate(&g_display.slots[id], img.width * mag, img.height * mag)) return false;
-  CopyStretched(img, &g_display.slots[id], mag);
-  SetInfo(id, name, img.width, img.height, origin, false);
-  return true;
-}
-
-// Draws an image into an existing slot without changing its size.
-void Redraw(int id, const Image& img, const char* name, int32_t origin) {
-  CopyStretched(img, &g_display.slots[id], g_display.magnification);
-  SurfaceInfo& i = g_display.info[id];
-  i.origin = origin;
-  std::snprintf(i.name, sizeof i.name, "%s", name);
+  std::fclose(*file);
+  AppendFileErrorLog(path.c_str(), why.c_str(), 1);
+  return false;
 }
 
 }  // namespace
 
 bool LoadSurfaceFromResource(const char* name, int id) {
   if (id < 0 || id >= kSurfaceCount || g_display.slots[id].exists) return false;
-  Image img;
-  if (!DecodeResource(name, LimitOf(id), &img)) return false;
-  return Fill(id, img, name, OriginResource);
+  BmpSource src;
+  BmpLayout layout;
+  std::string why;
+  return OpenResource(name, &src, &layout) &&
+         FillNewSlot(id, src, layout, name, OriginResource, &why);
 }
 
 bool LoadSurfaceFromFile(const char* name, int id) {
-  Image img;
-  if (!ReadBitmapFile(name, id, true, &img)) return false;
-  if (Fill(id, img, name, OriginFile)) return true;
-  char why[64];
-  std::snprintf(why, sizeof why, "not enough memory for its %d x %d surface", img.width,
-                img.height);
-  AppendFileErrorLog(BitmapPath(name).c_str(), why, 1);
-  return false;
+  FILE* file;
+  BmpSource src;
+  BmpLayout layout;
+  if (!OpenBitmapFile(name, id, true, &file, &src, &layout)) return false;
+  std::string why;
+  const bool ok = FillNewSlot(id, src, layout, name, OriginFile, &why);
+  std::fclose(file);
+  if (!ok) AppendFileErrorLog(BitmapPath(name).c_str(), why.c_str(), 1);
+  return ok;
 }
 
 bool MakeGenericSurface(int width, int height, int id, bool system_memory) {
@@ -236,20 +255,24 @@ bool MakeGenericSurface(int width, int height, int id, bool system_memory) {
 
 bool ReloadSurfaceFromResource(const char* name, int id) {
   if (id < 0 || id >= kSurfaceCount || !g_display.slots[id].exists) return false;
-  Image img;
-  const SurfaceInfo& info = g_display.info[id];
-  if (!DecodeResource(name, {info.width, info.height}, &img)) return false;
-  Redraw(id, img, name, OriginResource);
-  return true;
+  BmpSource src;
+  BmpLayout layout;
+  return OpenResource(name, &src, &layout) && RedrawSlot(id, src, layout, name, OriginResource);
 }
 
 bool ReloadSurfaceFromFile(const char* name, int id) {
-  Image img;
-  if (!ReadBitmapFile(name, id, false, &img)) return false;
+  FILE* file;
+  BmpSource src;
+  BmpLayout layout;
+  if (!OpenBitmapFile(name, id, false, &file, &src, &layout)) return false;
   // An empty slot has no size to draw into; the load counts as failed.
-  if (!g_display.slots[id].exists) return false;
-  Redraw(id, img, name, OriginFile);
-  return true;
+  bool ok = g_display.slots[id].exists;
+  if (ok && !RedrawSlot(id, src, layout, name, OriginFile)) {
+    AppendFileErrorLog(BitmapPath(name).c_str(), "the bitmap's pixels cannot be read", 1);
+    ok = false;
+  }
+  std::fclose(file);
+  return ok;
 }
 
 void ReleaseSurface(int id) {

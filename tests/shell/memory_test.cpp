@@ -79,8 +79,6 @@ TEST_F(MemoryTest, AllocationFailuresEndWithTheLoadsMessageBox) {
        "the script buffer cannot be allocated,0\n"},
       {"the map's tile buffer", 307200, "汎用ファイルが読めない",
        "the map's tile buffer cannot be allocated,0\n"},
-      {"the opening stage's tileset, read at 256 x 256", 256 * 256 * 4, "ステージの読み込みに失敗",
-       "stage/PrtGale.bmp: not enough memory for the picture,1\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -110,6 +110,19 @@ void HeadlessReset(const std::string& home) {
   HeadlessPadReset();
 }
 
+void HeadlessClearScript() {
+  State& s = S();
+  s.queue.clear();
+  s.quit = false;
+  s.prepared_frame = -1;
+  s.keys = std::vector<KeyRange>();
+  s.held.clear();
+  s.scheduled.clear();
+  s.loss_frames.clear();
+  s.loss_pending = false;
+  s.dialogs = std::vector<HeadlessDialog>();
+}
+
 void HeadlessAdvanceClock(uint32_t ms) { S().clock += ms; }
 uint32_t HeadlessClock() { return S().clock; }
 int HeadlessFrame() { return S().frame; }
@@ -306,9 +319,13 @@ void PlatEndDisplay() { S().display = false; }
 void PlatPresent(const uint32_t* pixels, int pitch) {
   State& s = S();
   if (!s.display) return;
-  for (int y = 0; y < s.height; ++y) {
-    std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
-                pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
+  if (pitch == s.width) {
+    std::memcpy(s.last_frame.data(), pixels, s.last_frame.size() * sizeof(uint32_t));
+  } else {
+    for (int y = 0; y < s.height; ++y) {
+      std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
+                  pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
+    }
   }
   if (s.loss_frames.erase(s.frame)) s.loss_pending = true;
   int finished = s.frame;

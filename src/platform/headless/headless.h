@@ -15,6 +15,12 @@
 // executable's folder (settings, saves, logs) and holds the instance lock.
 void HeadlessReset(const std::string& home);
 
+// For runs of the game one after another in one process (the fuzz targets): forgets the
+// scripted keys and messages, the dialogs shown and a quit taken, and lets go of every key held,
+// while the window, the display, the clock and the frame count stay. Everything the run's
+// scripting allocated is freed.
+void HeadlessClearScript();
+
 // Time.
 void HeadlessAdvanceClock(uint32_t ms);
 uint32_t HeadlessClock();
