@@ -25,6 +25,7 @@
 #include "npc/npc_table.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
+#include "platform/headless/headless_audio.h"
 #include "platform/window.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -102,6 +103,9 @@ bool Start() {
   if (!InitDisplay(DisplayWindowed1x, 0)) return false;
   // The window's activation, which the loading screen's present takes in the program.
   if (!PumpMessages() || !WindowActive) return false;
+  // No sound device: the songs and effects are chosen and read as in play, but nothing is
+  // mixed (mixing every sample was a fifth of the time an input took).
+  HeadlessSetAudioDevice(false);
   InitSound();
   CreateTextFont("");
   InitAngleTables();

@@ -1,7 +1,7 @@
 // The real game on the headless backend for fuzz targets that play: started once per process
-// (display at 1x, shared sheets, sounds, font, character table, script and map buffers, as the
-// program's start-up makes them), then reused by every input, each of which runs a game mode for
-// a bounded number of frames with scripted keys.
+// (display at 1x, shared sheets, font, character table, script and map buffers, as the
+// program's start-up makes them, and no sound device), then reused by every input, each of
+// which runs a game mode for a bounded number of frames with scripted keys.
 //
 // The game reads a home folder of its own whose data folder mirrors the built one through links,
 // so a target can put fuzzed files in place of the real ones (WriteGameFile) and the built
