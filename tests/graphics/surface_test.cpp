@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "platform/display.h"
@@ -97,6 +98,23 @@ TEST_F(SurfaceTest, PicturesLargerThanTheirSlotAreCut) {
   EXPECT_FALSE(MakeGenericSurface(321, 240, 3, false)) << "nor can code make a larger slot";
   EXPECT_FALSE(MakeGenericSurface(160, 17, SurfMapName, false));
   EXPECT_LE(SurfaceBytesInUse(), SurfaceBudgetBytes(2));
+}
+
+// Every rectangle the game draws lies inside its sheet's slot, so cutting a picture to its slot
+// never cuts away art; and the budget holds the table with every slot full.
+TEST(SurfaceLimits, EveryFrameTheGameDrawsFitsItsSlot) {
+  for (const layout::FrameEntry& f : layout::kFrames) {
+    const layout::SheetEntry& sheet = layout::kSheets[f.sheet];
+    const SurfaceSize limit = SurfaceSizeLimit(sheet.surface);
+    EXPECT_TRUE(f.rect.left >= 0 && f.rect.top >= 0 && f.rect.right <= limit.width &&
+                f.rect.bottom <= limit.height)
+        << sheet.key << " " << f.name << "[" << f.cell << "] lies outside " << limit.width << " x "
+        << limit.height;
+  }
+  EXPECT_EQ(SurfaceSizeLimit(SurfTileset).width, 256);
+  EXPECT_EQ(SurfaceSizeLimit(SurfTileset).height, 256);
+  EXPECT_EQ(SurfaceBudgetBytes(2), 4 * SurfaceBudgetBytes(1));
+  EXPECT_LE(SurfaceBudgetBytes(2), 44000000u) << "the budget the README states";
 }
 
 TEST_F(SurfaceTest, TrailerMarkerIsChecked) {
