@@ -13,10 +13,8 @@
 #include <cstring>
 #include <vector>
 
-#include "common/game_state.h"
+#include "graphics/surface.h"
 #include "npc/npc.h"
-#include "player/player.h"
-#include "script/script.h"
 #include "script/tsc_codec.h"
 #include "shell/game.h"
 #include "support/game_harness.h"
@@ -59,12 +57,27 @@ void Split(const uint8_t* data, size_t size, Part parts[5]) {
   for (++i; i < 5; ++i) parts[i] = {nullptr, 0, false};
 }
 
-// What play must keep, whatever the files held.
+bool InArray(const Npc* p, const Npc* array, int count) { return p >= array && p < array + count; }
+
+// What play must keep, whatever the files held: a map the buffer holds, a stage of the table,
+// and characters of types the table has, drawn from a surface that exists, whose parents are
+// characters or boss parts.
 void CheckWorld() {
   int16_t w = 0, h = 0;
   GetMapData(nullptr, &w, &h);
   FuzzCheck(w >= 0 && h >= 0 && static_cast<int32_t>(w) * h <= MapTileCapacity);
   FuzzCheck(CurrentStage >= 0 && CurrentStage < kStageCount);
+  for (const Npc* list : {Npcs, Boss}) {
+    const int count = list == Npcs ? kNpcCount : kBossPartCount;
+    for (int i = 0; i < count; ++i) {
+      const Npc& n = list[i];
+      if (n.status == 0) continue;
+      FuzzCheck(n.type >= 0 && n.type < static_cast<int32_t>(kNpcTypeCount));
+      FuzzCheck(n.surface >= 0 && n.surface < kSurfaceCount);
+      FuzzCheck(n.parent == nullptr || InArray(n.parent, Npcs, kNpcCount) ||
+                InArray(n.parent, Boss, kBossPartCount));
+    }
+  }
 }
 
 }  // namespace
@@ -85,6 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   ScheduleFuzzKeys(parts[0].data, parts[0].size);
+  ContinueSelected = 0;  // a new game
   const int result = RunFuzzGame(RunAction, kFrames);
   FuzzCheck(result == ModeQuit || result == ModeOpening || result == ModeTitle);
   CheckWorld();

@@ -159,7 +159,6 @@ int RunFuzzGame(int (*mode)(), int frames) {
   ChangeMusic(0);  // twice, so no song is left to go back to
   ChangeMusic(0);
   ClearSkipFlags();
-  ContinueSelected = 0;
   for (Npc& part : Boss) part = Npc();
   ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
   HeadlessScheduleMessage(HeadlessFrame() + frames, {PlatMsgClose, 0, 0});
