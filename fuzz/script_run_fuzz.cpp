@@ -5,10 +5,15 @@
 //
 // Input: byte 0 picks the event (odd: the first event the text holds; even: the number in
 // bytes 1-2), byte 2 seeds the keys, the rest is the script file.
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "common/folders.h"
 #include "common/game_state.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
@@ -26,8 +31,17 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
+std::string g_home;
+
 bool SetUp() {
-  HeadlessReset(".");
+  // A folder of its own stands for the executable's: what the script's failures write to the
+  // error log goes there, and goes with the process.
+  char tmpl[] = "/tmp/mwscriptfuzz.XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) return false;
+  g_home = tmpl;
+  std::atexit([] { std::filesystem::remove_all(g_home); });
+  HeadlessReset(g_home);
+  SetProgramFolders(g_home);
   InitDisplay(DisplayWindowed1x, 0);
   CreateTextFont("");
   MakeGenericSurface(320, 240, SurfTextBox, true);

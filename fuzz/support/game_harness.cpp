@@ -162,9 +162,15 @@ int RunFuzzGame(int (*mode)(), int frames) {
   for (Npc& part : Boss) part = Npc();
   ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
   HeadlessScheduleMessage(HeadlessFrame() + frames, {PlatMsgClose, 0, 0});
+  const std::string log = ExeFolder() + "/error.log";
+  const long log_before = PlatFileSize(log.c_str());
   CurrentGameMode = ModeAction;
   const int result = mode();
   CurrentGameMode = ModeQuit;
+  // Whatever the game told the player went wrong, it also wrote down.
+  for (const HeadlessDialog& d : HeadlessDialogs()) {
+    if (d.kind == "message") FuzzCheck(PlatFileSize(log.c_str()) != log_before);
+  }
   HeadlessClearScript();
   return result;
 }

@@ -28,9 +28,10 @@ void ScheduleFuzzKeys(const uint8_t* keys, size_t size);
 // frames have been presented, whichever comes first, and returns what it returned. A run
 // starts silent, from the random generator's first state, with no keys held and no skip flags,
 // and the mode's own set-up clears the rest of play (what it reads to choose, such as
-// ContinueSelected, the target sets); afterwards its keys, messages and dialogs are forgotten. So
-// an input plays the same whatever ran before it, and a crash found in a long run reproduces on its
-// own.
+// ContinueSelected, the target sets); afterwards its keys, messages and dialogs are forgotten.
+// So an input plays the same whatever ran before it, and a crash found in a long run
+// reproduces on its own. A run that shows a message box and leaves error.log as it was traps:
+// every failure the player is told of must be written down too.
 int RunFuzzGame(int (*mode)(), int frames);
 
 // Traps (a crash the fuzzer reports) when the condition is false.

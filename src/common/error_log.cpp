@@ -9,6 +9,8 @@
 #include "platform/files.h"
 
 bool AppendErrorLog(const char* text, int number) {
+  // Before start-up has named the folders there is nowhere to write (not the root).
+  if (ExeFolder().empty()) return false;
   std::string path = ExeFolder() + "\\error.log";
   long size = PlatFileSize(path.c_str());
   if (size > kErrorLogRestartSize) PlatRemoveFile(path.c_str());

@@ -7,7 +7,7 @@
 
 constexpr long kErrorLogRestartSize = 102400;
 
-// False only when the log can't be opened.
+// False only when the log can't be opened (or no executable's folder has been set yet).
 bool AppendErrorLog(const char* text, int number);
 
 // A file that could not be used, and why. Loaders fill one for their caller, which writes it
