@@ -167,7 +167,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_home->Write("Prof1.dat", std::vector<unsigned char>(data, data + size));
 
   // Every input starts from the same state: no keys, a fresh generator, no skip flags.
-  HeadlessResetInput();
+  HeadlessClearScript();
   ResetKeys();
   SeedRandom(0);
   ClearSkipFlags();
