@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActPlaceholder(Npc& n);    // 0
@@ -45,7 +46,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcFlyingHopper, ActNpcPending},
     {NpcLift, ActNpcPending},
     {NpcDivingBat, ActNpcPending},
-    {NpcStaticPicture, ActNpcPending},
+    {NpcStaticPicture, ActStaticPicture},
     {NpcSmallFlyingHopper, ActNpcPending},
     {NpcWatcher, ActNpcPending},
 };

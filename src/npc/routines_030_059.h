@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActSign(Npc& n);       // 39
@@ -11,19 +13,19 @@ void ActVillager(Npc& n);   // 40
 void ActVillager2(Npc& n);  // 55
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
-    {NpcSleeper, ActNpcPending},
+    {NpcSleeper, ActSleeper},
     {NpcHangingBat, ActNpcPending},
     {NpcTwinkle, ActNpcPending},
     {NpcBouncingShot, ActNpcPending},
-    {NpcStaticByFacing, ActNpcPending},
+    {NpcStaticByFacing, ActStaticByFacing},
     {NpcStationaryShooter, ActNpcPending},
     {NpcHoveringLeaper, ActNpcPending},
-    {NpcTwoFrameProp, ActNpcPending},
+    {NpcTwoFrameProp, ActTwoFrameProp},
     {NpcFire, ActNpcPending},
     {NpcSign, ActSign},
     {NpcVillager, ActVillager},
-    {NpcRaisedFixture, ActNpcPending},
-    {NpcScriptedCompanion, ActNpcPending},
+    {NpcRaisedFixture, ActRaisedFixture},
+    {NpcScriptedCompanion, ActScriptedCompanion},
     {NpcRaisedSign, ActNpcPending},
     {NpcWallCircler, ActNpcPending},
     {NpcBouncingFragment, ActNpcPending},

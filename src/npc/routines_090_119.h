@@ -4,37 +4,39 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
-    {NpcLoweredFixture, ActNpcPending},
-    {NpcSeatedWorker2, ActNpcPending},
-    {NpcVillager4, ActNpcPending},
+    {NpcLoweredFixture, ActLoweredFixture},
+    {NpcSeatedWorker2, ActSeatedWorker2},
+    {NpcVillager4, ActVillager4},
     {NpcJellyfish, ActNpcPending},
     {NpcJellyfish2, ActNpcPending},
     {NpcFanLeft, ActNpcPending},
     {NpcFanUp, ActNpcPending},
     {NpcFanRight, ActNpcPending},
     {NpcFanDown, ActNpcPending},
-    {NpcLoweredFixture2, ActNpcPending},
-    {NpcThreeFrameProp, ActNpcPending},
-    {NpcFourFrameProp2, ActNpcPending},
+    {NpcLoweredFixture2, ActLoweredFixture2},
+    {NpcThreeFrameProp, ActThreeFrameProp},
+    {NpcFourFrameProp2, ActFourFrameProp2},
     {NpcEnemyWaveShot, ActNpcPending},
     {NpcFrog, ActNpcPending},
     {NpcSpeechBubble, ActNpcPending},
     {NpcSpeechBubbleEmitter, ActNpcPending},
     {NpcScriptedMachine, ActNpcPending},
     {NpcEnemyShot3, ActNpcPending},
-    {NpcBystander2, ActNpcPending},
+    {NpcBystander2, ActBystander2},
     {NpcSmallFrog, ActNpcPending},
-    {NpcTeleportIn, ActNpcPending},
-    {NpcTeleportOut, ActNpcPending},
-    {NpcScriptedNpc, ActNpcPending},
+    {NpcTeleportIn, ActTeleportIn},
+    {NpcTeleportOut, ActTeleportOut},
+    {NpcScriptedNpc, ActScriptedNpc},
     {NpcPress, ActNpcPending},
     {NpcRavager, ActNpcPending},
     {NpcNothing3, ActNpcPending},
-    {NpcScriptedNpc2, ActNpcPending},
+    {NpcScriptedNpc2, ActScriptedNpc2},
     {NpcGunner, ActNpcPending},
     {NpcNothing4, ActNpcPending},
 };

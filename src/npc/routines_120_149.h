@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActTrailSpark(Npc& n);   // 127
@@ -11,9 +13,9 @@ void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
-    {NpcStaticByFacing3, ActNpcPending},
-    {NpcSleeper2, ActNpcPending},
-    {NpcBrawler, ActNpcPending},
+    {NpcStaticByFacing3, ActStaticByFacing3},
+    {NpcSleeper2, ActSleeper2},
+    {NpcBrawler, ActBrawler},
     {NpcBolt, ActNpcPending},
     {NpcSlidingBlock, ActNpcPending},
     {NpcHiddenPickup, ActNpcPending},
@@ -24,19 +26,19 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcFriendlyBeast, ActNpcPending},
     {NpcSleeper3, ActNpcPending},
     {NpcBarker, ActNpcPending},
-    {NpcIdler2, ActNpcPending},
+    {NpcIdler2, ActIdler2},
     {NpcArmouredCrawler, ActNpcPending},
     {NpcBoneThrower, ActNpcPending},
     {NpcCarriedCompanion, ActNpcPending},
     {NpcNothing5, ActNpcPending},
     {NpcSlidingDoor, ActNpcPending},
-    {NpcScriptedNpc3, ActNpcPending},
+    {NpcScriptedNpc3, ActScriptedNpc3},
     {NpcBossLikeBrute, ActNpcPending},
     {NpcThrownObject, ActNpcPending},
     {NpcHopper3, ActNpcPending},
-    {NpcStaticByFacing4, ActNpcPending},
-    {NpcTeleportInNpc, ActNpcPending},
-    {NpcHeldItem, ActNpcPending},
+    {NpcStaticByFacing4, ActStaticByFacing4},
+    {NpcTeleportInNpc, ActTeleportInNpc},
+    {NpcHeldItem, ActHeldItem},
     {NpcLightning, ActNpcPending},
     {NpcShootingFlyingHopper, ActNpcPending},
     {NpcEnemyShot4, ActNpcPending},

@@ -4,11 +4,12 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
-    {NpcPlayerStandIn, ActNpcPending},
-    {NpcIdler3, ActNpcPending},
+    {NpcPlayerStandIn, ActPlayerStandIn},
+    {NpcIdler3, ActIdler3},
     {NpcInvisible, ActNpcPending},
     {NpcGrunt, ActNpcPending},
     {NpcDefeatedGrunt, ActNpcPending},
@@ -20,11 +21,11 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFallingGiant, ActNpcPending},
     {NpcSwarmMember, ActNpcPending},
     {NpcDyingGiant2, ActNpcPending},
-    {NpcIdler4, ActNpcPending},
-    {NpcIdler5, ActNpcPending},
-    {NpcLyingFigure, ActNpcPending},
-    {NpcIdler6, ActNpcPending},
-    {NpcScriptedFaller, ActNpcPending},
+    {NpcIdler4, ActIdler4},
+    {NpcIdler5, ActIdler5},
+    {NpcLyingFigure, ActLyingFigure},
+    {NpcIdler6, ActIdler6},
+    {NpcScriptedFaller, ActScriptedFaller},
     {NpcScriptedBoulder, ActNpcPending},
     {NpcBigGrabber, ActNpcPending},
     {NpcFlame, ActNpcPending},
@@ -37,5 +38,5 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcSpore, ActNpcPending},
     {NpcEnemyShot6, ActNpcPending},
     {NpcLeftwardShot, ActNpcPending},
-    {NpcCompanionFighter, ActNpcPending},
+    {NpcCompanionFighter, ActCompanionFighter},
 };

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
@@ -18,16 +19,16 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcGhost, ActNpcPending},
     {NpcBreakableMachine, ActNpcPending},
     {NpcWaterLevelDriver, ActNpcPending},
-    {NpcVehicle, ActNpcPending},
-    {NpcShiftedFixture, ActNpcPending},
-    {NpcLoweredFixture3, ActNpcPending},
+    {NpcVehicle, ActVehicle},
+    {NpcShiftedFixture, ActShiftedFixture},
+    {NpcLoweredFixture3, ActLoweredFixture3},
     {NpcNothing6, ActNpcPending},
     {NpcScrollingStrip, ActNpcPending},
     {NpcDartFish, ActNpcPending},
     {NpcDelayedWave, ActNpcPending},
     {NpcWindStreak, ActNpcPending},
     {NpcFireBreather, ActNpcPending},
-    {NpcStaticByFacing5, ActNpcPending},
+    {NpcStaticByFacing5, ActStaticByFacing5},
     {NpcEnemyFireball, ActNpcPending},
     {NpcHopper4, ActNpcPending},
     {NpcFallingSpike, ActNpcPending},

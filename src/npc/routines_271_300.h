@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
@@ -27,7 +28,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCrawler2, ActNpcPending},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
-    {NpcFixture2, ActNpcPending},
+    {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActNpcPending},
     {NpcSmokeTrailMover, ActNpcPending},
     {NpcBlockRain, ActNpcPending},

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
@@ -11,7 +12,7 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcCameraDolly, ActNpcPending},
     {NpcHeldGun, ActNpcPending},
     {NpcScriptedSitter, ActNpcPending},
-    {NpcSwayingProp, ActNpcPending},
+    {NpcSwayingProp, ActSwayingProp},
     {NpcIdler9, ActNpcPending},
     {NpcBystander8, ActNpcPending},
     {NpcPuffer, ActNpcPending},

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
@@ -25,7 +26,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcOrbitingPlatform, ActNpcPending},
     {NpcWallLeaper, ActNpcPending},
     {NpcRisingSpike, ActNpcPending},
-    {NpcFixture3, ActNpcPending},
+    {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
     {NpcEndingCast, ActNpcPending},
@@ -36,5 +37,5 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcSmoker, ActNpcPending},
     {NpcTwoPoseFigure, ActNpcPending},
     {NpcDripSpawner, ActNpcPending},
-    {NpcEquipmentPicture, ActNpcPending},
+    {NpcEquipmentPicture, ActEquipmentPicture},
 };
