@@ -41,7 +41,7 @@ void ActShroomling(Npc& n, Rect (*left)(int), Rect (*right)(int), bool hop_away)
     case kWalking:
       WalkAndTurn(n, 256);
       Animate(n, 4, 2, 3);
-      if (++n.stateTimer > 50) {
+      if (++n.stateTimer >= 50) {
         n.state = kIdle;
         n.animFrame = 0;
       }

@@ -85,7 +85,7 @@ void ActSleeper(Npc& n) {
     n.spriteRect = GunsmithAsleep;
     return;
   }
-  if (n.state == 2 && ++n.stateTimer >= 8) {
+  if (n.state == 2 && n.stateTimer++ >= 8) {
     n.state = 1;
     n.stateTimer = 0;
   }
