@@ -60,6 +60,7 @@ void ActTeleportIn(Npc& n) {
       if (Landed(n)) {
         n.state = 3;
         n.stateTimer = 0;
+        picture = DoubleCell(n, kStand);
       }
       break;
     case 3:
@@ -87,6 +88,7 @@ void ActTeleportIn(Npc& n) {
 // still for 20 more, then it drops and lands and stands. Gravity 64 once it drops.
 void ActTeleportOut(Npc& n) {
   Rect picture = DoubleCell(n, kStand);
+  const bool dropping = n.state >= 3;
   switch (n.state) {
     case 0:
       n.x += Pixels(16);
@@ -107,12 +109,15 @@ void ActTeleportOut(Npc& n) {
       break;
     case 3:
       picture = DoubleCell(n, kWalkA);
-      if (Landed(n)) n.state = 4;
+      if (Landed(n)) {
+        n.state = 4;
+        picture = DoubleCell(n, kStand);
+      }
       break;
     default:
       break;
   }
-  if (n.state >= 3) Fall(n, 64);
+  if (dropping) Fall(n, 64);
   n.spriteRect = picture;
 }
 
@@ -186,10 +191,14 @@ void ActPlayerStandIn(Npc& n) {
     case 100:
       n.state = 101;
       n.vx = 0;
+      n.vy = 0;
       [[fallthrough]];
     case 101:
       picture = DoubleCell(n, AirCell(n));
-      if (Landed(n)) n.state = 1;
+      if (Landed(n)) {
+        n.state = 1;
+        picture = DoubleCell(n, kStand);
+      }
       break;
     default:
       n.vx = 0;

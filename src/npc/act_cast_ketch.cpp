@@ -144,8 +144,6 @@ void ActScriptedCompanion(Npc& n) {
     case 16:
     case 17:
       n.vx = 0;
-      SharedTargetPoint.x = n.state == 16 ? n.x - Pixels(24) : n.x;
-      SharedTargetPoint.y = n.y - Pixels(8);
       cell = kArmsUp;
       break;
     default:
@@ -156,6 +154,10 @@ void ActScriptedCompanion(Npc& n) {
     ApplyGravity(n, 64);
     n.vx = Clamp(n.vx, 1024);
     MoveByVelocity(n);
+  }
+  if (n.state == 16 || n.state == 17) {
+    SharedTargetPoint.x = n.state == 16 ? n.x - Pixels(24) : n.x;
+    SharedTargetPoint.y = n.y - Pixels(8);
   }
   n.spriteRect = CastCell(n, KetchLeft, KetchRight, cell);
 }

@@ -55,6 +55,7 @@ void ActScriptedFighter(Npc& n) {
         n.vx = 0;
         n.state = 1;
         n.stateTimer = 0;
+        picture = CastCell(n, DiggerLeft, DiggerRight, 0);
       }
       break;
     case 20:
@@ -84,6 +85,7 @@ void ActScriptedFighter(Npc& n) {
         n.vx = 0;
         n.state = 1;
         n.stateTimer = 0;
+        picture = CastCell(n, DiggerLeft, DiggerRight, 0);
       }
       break;
     case 40:
@@ -112,6 +114,7 @@ void ActScriptedFighter(Npc& n) {
         n.vx = 0;
         n.state = 1;
         n.stateTimer = 0;
+        picture = CastCell(n, DiggerLeft, DiggerRight, 0);
       }
       break;
     default:
@@ -199,7 +202,10 @@ void ActScriptedNpc(Npc& n) {
       break;
     case 33:
       picture = CastCell(n, SageLeft, SageRight, 6);
-      if (Landed(n)) n.state = 34;
+      if (Landed(n)) {
+        n.state = 34;
+        picture = CastCell(n, SageLeft, SageRight, 0);
+      }
       break;
     default:
       n.vx = 0;
@@ -254,11 +260,9 @@ void ActScriptedNpc2(Npc& n) {
       [[fallthrough]];
     case 21:
       picture = CastCell(n, LampGirlHurtLeft, LampGirlHurtRight, 0);
-      if (Landed(n)) {
-        n.vx = 0;
-        n.state = 22;
-      }
-      break;
+      if (!Landed(n)) break;
+      n.state = 22;
+      [[fallthrough]];
     case 22:
       n.vx = 0;
       picture = CastCell(n, LampGirlHurtLeft, LampGirlHurtRight, 1);
@@ -320,7 +324,8 @@ void ActScriptedNpc3(Npc& n) {
       const bool out = n.state == 31;
       falls = out;
       if (!out) n.vy = 0;
-      const int32_t shown = out ? height - n.stateTimer / 2 : n.stateTimer * height / 64;
+      // Out: a row every 2 frames from the first; in: a row every 4, whole on the 64th.
+      const int32_t shown = out ? height - n.stateTimer / 2 : (n.stateTimer + 1) * height / 64;
       picture = CutFromTop(CastCell(n, SageLeft, SageRight, out ? 0 : 6), height - shown);
       ++n.stateTimer;
       if (out && shown <= 0) n.state = 32;
@@ -367,6 +372,7 @@ void ActTeleportInNpc(Npc& n) {
       if (Landed(n)) {
         PlaySoundEffect(SoundLanding, SoundPlayOnce);
         n.state = 3;
+        picture = CastCell(n, KetchLeft, KetchRight, 0);
       }
       break;
     case 10:
@@ -396,7 +402,10 @@ void ActScriptedFaller(Npc& n) {
     case 11:
       Fall(n, 64);
       picture = CastCell(n, WitchLeft, WitchRight, 5);
-      if (Landed(n)) n.state = 12;
+      if (Landed(n)) {
+        n.state = 12;
+        picture = CastCell(n, WitchLeft, WitchRight, 0);
+      }
       break;
     case 12:
       Fall(n, 64);

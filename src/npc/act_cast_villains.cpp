@@ -58,8 +58,10 @@ int32_t FlierShared(Npc& n, bool* alive) {
     case kCast + 1:
       return 4;
     case kFlyOff:
+      // Off through whatever is above.
       n.state = kFlyOff + 1;
       n.vy = 0;
+      n.traits |= TraitIgnoreMap;
       [[fallthrough]];
     case kFlyOff + 1:
       n.vy -= 32;
@@ -150,6 +152,7 @@ void ActScriptedFlier(Npc& n) {
       if ((n.hitFlags & HitFloor) != 0 && n.vy >= 0) {
         PlaySoundEffect(SoundLanding, SoundPlayOnce);
         n.state = 22;
+        cell = 0;
       }
       break;
     case 22:

@@ -33,6 +33,11 @@ class CastTest : public NpcTest {
                      192, 193, 194, 201, 222, 229, 230, 234, 239, 291, 305, 349, 360}) {
       rows_[type].surface = SurfStageNpc1;
     }
+    for (int type : {66, 82, 145, 27, 34, 37, 41, 70, 76, 78, 91, 100, 101, 102, 120, 143, 192,
+                     193, 194, 201, 222, 229, 230, 234, 239, 305, 349, 360}) {
+      rows_[type].traits = TraitIgnoreMap;
+    }
+    rows_[291].traits = TraitBlocksBullets | TraitSolidHard | TraitIgnoreMap;
     SetRow(0, rows_[0]);
     for (const SoundBuild& b : SoundBuildList) {
       for (int id : {SoundCollapse, SoundConfirm, SoundCrash, SoundBubble, SoundSpellFlash,
@@ -77,6 +82,27 @@ class CastTest : public NpcTest {
   static int32_t StandingY() { return 17 * kTile; }
 
   int Snores() const { return CaretsOfType(CaretSnore); }
+
+  // Runs frames until the last map pass put the character on the floor on its way down (at
+  // most 120); the routine sees the landing on the next frame. Returns the frames run.
+  int UntilLanded(const Npc& n) {
+    int frames = 0;
+    do {
+      NpcFrame();
+      ++frames;
+    } while (!((n.hitFlags & HitFloor) && n.vy >= 0 && frames > 1) && frames < 120);
+    return frames;
+  }
+
+  // Stops every sound the cast plays, so Started tells what the next frames start.
+  void Hush() {
+    Silence();
+    for (int id : {SoundCollapse, SoundConfirm, SoundCrash, SoundBubble, SoundSpellFlash,
+                   SoundFireBreath, SoundJump, SoundSwish, SoundLanding, SoundHop,
+                   SoundEnemyDefeated}) {
+      PlaySoundEffect(id, SoundStop);
+    }
+  }
 };
 
 // The layout frame a character shows: "KetchLeft(3)", "Painting", "none" for no picture, or the
