@@ -354,6 +354,8 @@ void AttachKit(Npc& n) {
 // near the player or in the air, else 16.
 void ActCompanionFighter(Npc& n) {
   int32_t cell = kStand;
+  // The frame he takes up his kit he stands; he follows from the next.
+  const bool follows = n.state == kAllyFollow;
   switch (n.state) {
     case kAllyToPlayer:
       n.x = GamePlayer.x;
@@ -379,7 +381,7 @@ void ActCompanionFighter(Npc& n) {
     default:
       break;
   }
-  if (n.state == kAllyFollow) {
+  if (follows) {
     // The target.
     int32_t tx = GamePlayer.x, ty = GamePlayer.y;
     const bool enemy = CompanionTargetPoint.timer > 0;
