@@ -77,3 +77,18 @@ inline void Tremble(Npc& n, int32_t home_x, int32_t timer) {
 
 // On the ground (flat or slope) after the last map pass.
 inline bool OnGround(const Npc& n) { return (n.hitFlags & HitFloor) != 0; }
+
+// A hop, a knock-back or a fall has landed: the last map pass put the character on the floor
+// while it was coming down (not on the frame it leaves the ground).
+inline bool Landed(const Npc& n) { return OnGround(n) && n.vy >= 0; }
+
+// Shown on two frames of every four of `timer`: a character flickering in or out.
+inline bool FlickerShows(int32_t timer) { return (timer / 2) % 2 == 0; }
+
+// The hopper's plan, which the tame hopper shares: sits facing the player and looks at him
+// within 112 px across and 80 px up or down; when he comes within `trigger_across` px across
+// (80 px above, 48 px below), or when it is hurt, it crouches 8 frames and leaps (vy -1535, 256
+// along its facing, sound 30); landing plays sound 23. Gravity 64. It notices the player only
+// once `notice_after` frames have passed since it was made (counted in counter1).
+void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*left)(int),
+                   Rect (*right)(int));

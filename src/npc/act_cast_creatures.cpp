@@ -9,7 +9,14 @@ namespace {
 using namespace layout::npcregu;
 
 // The shroomlings' states: idle (and its blink), walking, hopping when hurt.
-enum : int32_t { kIdle = 1, kBlinking = 2, kWalkStart = 3, kWalking = 4, kHopStart = 10, kHopping = 11 };
+enum : int32_t {
+  kIdle = 1,
+  kBlinking = 2,
+  kWalkStart = 3,
+  kWalking = 4,
+  kHopStart = 10,
+  kHopping = 11
+};
 
 // Idles and blinks, turns round at random and now and then walks for 50 frames at 256, turning
 // at walls; hurt, it hops (vy -512, `hop_away` 256 away from the player) and goes back to idling
@@ -73,16 +80,15 @@ void ActShroomling(Npc& n, Rect (*left)(int), Rect (*right)(int), bool hop_away)
 
 }  // namespace
 
-// A hopper that takes 100 frames to notice the player, and then leaps when he comes within
-// 64 px across (80 px above, 48 px below); hurt, it leaps at once. Gravity 64.
-void ActSlowHopper(Npc& n) {
+void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*left)(int),
+                   Rect (*right)(int)) {
   switch (n.state) {
     case 0:
       n.y += Pixels(3);
       n.state = 1;
       [[fallthrough]];
     case 1: {
-      const bool noticing = n.counter1 >= 100;
+      const bool noticing = n.counter1 >= notice_after;
       if (!noticing) ++n.counter1;
       if (noticing) FacePlayer(n);
       if (noticing && n.stateTimer > 7 && PlayerNear(n, 112, 80)) {
@@ -91,8 +97,8 @@ void ActSlowHopper(Npc& n) {
         if (n.stateTimer < 8) ++n.stateTimer;
         n.animFrame = 0;
       }
-      if (n.shake != 0 ||
-          (noticing && n.stateTimer >= 8 && PlayerWithin(n, 64, 64, 80, 48))) {
+      if (n.shake != 0 || (noticing && n.stateTimer >= 8 &&
+                           PlayerWithin(n, trigger_across, trigger_across, 80, 48))) {
         n.state = 2;
         n.animFrame = 0;
         n.stateTimer = 0;
@@ -117,12 +123,16 @@ void ActSlowHopper(Npc& n) {
       }
       break;
     default:
-      n.animFrame = 0;
       break;
   }
   Fall(n, 64);
-  n.spriteRect = CastCell(n, TameHopperLeft, TameHopperRight, n.animFrame);
+  if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
+  n.spriteRect = CastCell(n, left, right, n.animFrame);
 }
+
+// The hamlet's tame hopper: a hopper that takes 100 frames to notice the player, and then leaps
+// when he comes within 64 px across.
+void ActSlowHopper(Npc& n) { ActHopperLike(n, 100, 64, TameHopperLeft, TameHopperRight); }
 
 void ActWanderer(Npc& n) { ActShroomling(n, ShroomLeft, ShroomRight, false); }
 

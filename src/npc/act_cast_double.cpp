@@ -23,10 +23,6 @@ Rect DoubleCell(const Npc& n, int32_t cell) {
 // Rising or falling.
 int32_t AirCell(const Npc& n) { return n.vy < 0 ? kWalkB : kWalkA; }
 
-bool Landed(const Npc& n) { return (n.hitFlags & HitFloor) != 0 && n.vy >= 0; }
-
-bool FlickerShows(int32_t timer) { return (timer / 2) % 2 == 0; }
-
 // The four steps of a walk, 4 ticks each, forwards or backwards.
 int32_t StepCell(Npc& n, bool backwards) {
   constexpr int32_t kSteps[4] = {kWalkA, kStand, kWalkB, kStand};

@@ -35,10 +35,6 @@ int32_t StepCell(Npc& n, int32_t ticks) {
   return kSteps[n.animFrame];
 }
 
-// Hops, knock-backs and falls land when the last map pass put the character on the floor while
-// it was coming down.
-bool Landed(const Npc& n) { return (n.hitFlags & HitFloor) != 0 && n.vy >= 0; }
-
 // The event of the character the cutscene companion rides on.
 constexpr int32_t kMountEvent = 501;
 

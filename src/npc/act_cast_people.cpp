@@ -18,7 +18,8 @@ constexpr PersonArt kSage = {SageLeft, SageRight, 1, {}, {}, 2, 2};
 constexpr PersonArt kSeer = {SeerLeft, SeerRight, 1, {}, {}, 0, 0};
 constexpr PersonArt kWitch = {WitchLeft, WitchRight, 1, {}, {}, 0, 0};
 constexpr PersonArt kNanny = {NannyLeft, NannyRight, 1, {}, {}, 2, 2};
-constexpr PersonArt kDigger = {DiggerLeft, DiggerRight, -1, DiggerBlinkLeft, DiggerBlinkRight, 1, 2};
+constexpr PersonArt kDigger = {DiggerLeft,       DiggerRight, -1, DiggerBlinkLeft,
+                               DiggerBlinkRight, 1,           2};
 
 constexpr PersonPlan kStandsAbout = {0, 0, false, 0};
 

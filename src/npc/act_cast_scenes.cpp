@@ -11,13 +11,6 @@ namespace {
 
 using namespace layout::npcregu;
 
-// Hops, knock-backs and falls land when the last map pass put the character on the floor while
-// it was coming down.
-bool Landed(const Npc& n) { return (n.hitFlags & HitFloor) != 0 && n.vy >= 0; }
-
-// Shown on every other pair of frames of `timer`: a character flickering in or out.
-bool FlickerShows(int32_t timer) { return (timer / 2) % 2 == 0; }
-
 // A walk of four steps of 4 ticks on the cells `a` and `b`, with the standing cell between.
 Rect WalkCell(Npc& n, Rect (*left)(int), Rect (*right)(int), int a, int b) {
   const int cells[4] = {a, 0, b, 0};

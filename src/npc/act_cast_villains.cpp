@@ -44,8 +44,8 @@ int32_t FlierShared(Npc& n, bool* alive) {
   switch (n.state) {
     case kConjure:
       PlaySoundEffect(SoundBubble, SoundPlayOnce);
-      SpawnNpc(NpcCapturingBubble, n.x + FacingSign(n) * Pixels(16), n.y, 0, 0, DirLeft,
-               nullptr, kSpawnedNpcFirstSlot);
+      SpawnNpc(NpcCapturingBubble, n.x + FacingSign(n) * Pixels(16), n.y, 0, 0, DirLeft, nullptr,
+               kSpawnedNpcFirstSlot);
       n.state = kConjure + 1;
       [[fallthrough]];
     case kConjure + 1:

@@ -24,17 +24,17 @@ class CastTest : public NpcTest {
   void SetUp() override {
     NpcTest::SetUp();
     // The sheets the types draw from, as the game's table gives them.
-    for (int type : {5,   30,  40,  42,  55,  60,  61,  62,  64,  66,  67,  69,  74,  77,
-                     79,  81,  82,  92,  93,  109, 111, 112, 113, 117, 121, 122, 133, 139,
-                     144, 145, 150, 151, 163, 164, 165, 166, 167, 180}) {
+    for (int type : {5,   30,  40,  42,  55,  60,  61,  62,  64,  66,  67,  69,  74,
+                     77,  79,  81,  82,  92,  93,  109, 111, 112, 113, 117, 121, 122,
+                     133, 139, 144, 145, 150, 151, 163, 164, 165, 166, 167, 180}) {
       rows_[type].surface = SurfNpcRegu;
     }
     for (int type : {27,  34,  37,  41,  70,  76,  78,  91,  100, 101, 102, 120, 143,
                      192, 193, 194, 201, 222, 229, 230, 234, 239, 291, 305, 349, 360}) {
       rows_[type].surface = SurfStageNpc1;
     }
-    for (int type : {66, 82, 145, 27, 34, 37, 41, 70, 76, 78, 91, 100, 101, 102, 120, 143, 192,
-                     193, 194, 201, 222, 229, 230, 234, 239, 305, 349, 360}) {
+    for (int type : {66,  82,  145, 27,  34,  37,  41,  70,  76,  78,  91,  100, 101, 102,
+                     120, 143, 192, 193, 194, 201, 222, 229, 230, 234, 239, 305, 349, 360}) {
       rows_[type].traits = TraitIgnoreMap;
     }
     rows_[291].traits = TraitBlocksBullets | TraitSolidHard | TraitIgnoreMap;
@@ -97,9 +97,9 @@ class CastTest : public NpcTest {
   // Stops every sound the cast plays, so Started tells what the next frames start.
   void Hush() {
     Silence();
-    for (int id : {SoundCollapse, SoundConfirm, SoundCrash, SoundBubble, SoundSpellFlash,
-                   SoundFireBreath, SoundJump, SoundSwish, SoundLanding, SoundHop,
-                   SoundEnemyDefeated}) {
+    for (int id :
+         {SoundCollapse, SoundConfirm, SoundCrash, SoundBubble, SoundSpellFlash, SoundFireBreath,
+          SoundJump, SoundSwish, SoundLanding, SoundHop, SoundEnemyDefeated}) {
       PlaySoundEffect(id, SoundStop);
     }
   }

@@ -19,16 +19,16 @@ TEST_F(CastPeopleTest, EachTypeShowsItsPersonByFacing) {
     const char* frame;
   };
   const Case cases[] = {
-      {30, DirLeft, "GunsmithLeft(0)"},    {30, DirRight, "GunsmithAsleep"},
-      {62, DirLeft, "TinkerLeft(0)"},      {62, DirRight, "TinkerRight(0)"},
-      {79, DirLeft, "FarmerLeft(0)"},      {92, DirRight, "WeaverRight(0)"},
-      {93, DirLeft, "NannyLeft(0)"},       {109, DirRight, "GunsmithRight(0)"},
-      {121, DirLeft, "DiggerLeft(0)"},     {121, DirRight, "DiggerPosesRight(0)"},
-      {133, DirLeft, "SageLeft(0)"},       {151, DirRight, "KeeperRight(0)"},
-      {163, DirLeft, "SeerLeft(0)"},       {164, DirRight, "WitchRight(0)"},
-      {165, DirLeft, "KeeperLeft(2)"},     {165, DirRight, "KeeperRight(2)"},
-      {166, DirLeft, "HermitLeft(0)"},     {64, DirLeft, "TameHopperLeft(0)"},
-      {69, DirRight, "ShroomRight(0)"},    {81, DirLeft, "BigShroomLeft(0)"},
+      {30, DirLeft, "GunsmithLeft(0)"}, {30, DirRight, "GunsmithAsleep"},
+      {62, DirLeft, "TinkerLeft(0)"},   {62, DirRight, "TinkerRight(0)"},
+      {79, DirLeft, "FarmerLeft(0)"},   {92, DirRight, "WeaverRight(0)"},
+      {93, DirLeft, "NannyLeft(0)"},    {109, DirRight, "GunsmithRight(0)"},
+      {121, DirLeft, "DiggerLeft(0)"},  {121, DirRight, "DiggerPosesRight(0)"},
+      {133, DirLeft, "SageLeft(0)"},    {151, DirRight, "KeeperRight(0)"},
+      {163, DirLeft, "SeerLeft(0)"},    {164, DirRight, "WitchRight(0)"},
+      {165, DirLeft, "KeeperLeft(2)"},  {165, DirRight, "KeeperRight(2)"},
+      {166, DirLeft, "HermitLeft(0)"},  {64, DirLeft, "TameHopperLeft(0)"},
+      {69, DirRight, "ShroomRight(0)"}, {81, DirLeft, "BigShroomLeft(0)"},
   };
   Room();
   for (const Case& c : cases) {
@@ -49,9 +49,8 @@ TEST_F(CastPeopleTest, SleepersSnoreAtTheirPeriod) {
     int period;
     int32_t lowered;
   };
-  const Case cases[] = {{30, DirRight, 0, 100, kTile},
-                        {121, DirRight, 0, 100, 0},
-                        {93, DirLeft, 10, 200, 0}};
+  const Case cases[] = {
+      {30, DirRight, 0, 100, kTile}, {121, DirRight, 0, 100, 0}, {93, DirLeft, 10, 200, 0}};
   Room();
   for (const Case& c : cases) {
     ClearNpcs();
@@ -207,8 +206,10 @@ TEST_F(CastPeopleTest, TheLyingKeeperLooksUpAtAPlayerCloseBy) {
     int32_t dx, dy;
     const char* frame;
   };
-  const Case cases[] = {{DirRight, 31, -15, "KeeperLookUp"}, {DirRight, -31, 15, "KeeperLookUp"},
-                        {DirRight, 32, 0, "KeeperRight(2)"}, {DirRight, 0, -16, "KeeperRight(2)"},
+  const Case cases[] = {{DirRight, 31, -15, "KeeperLookUp"},
+                        {DirRight, -31, 15, "KeeperLookUp"},
+                        {DirRight, 32, 0, "KeeperRight(2)"},
+                        {DirRight, 0, -16, "KeeperRight(2)"},
                         {DirLeft, 0, 0, "KeeperLeft(2)"}};
   Room();
   for (const Case& c : cases) {

@@ -27,9 +27,12 @@ TEST_F(CastScenesTest, KetchWalksRunsAndPosesByState) {
     const char* frame;  // "" when it is a walking cell
   };
   const Case cases[] = {
-      {3, DirLeft, -512, ""},           {3, DirRight, 512, ""},
-      {30, DirLeft, -1024, ""},         {5, DirLeft, 0, "KetchLeft(6)"},
-      {6, DirRight, 0, "KetchRight(5)"}, {7, DirLeft, 0, "KetchLeft(8)"},
+      {3, DirLeft, -512, ""},
+      {3, DirRight, 512, ""},
+      {30, DirLeft, -1024, ""},
+      {5, DirLeft, 0, "KetchLeft(6)"},
+      {6, DirRight, 0, "KetchRight(5)"},
+      {7, DirLeft, 0, "KetchLeft(8)"},
       {16, DirLeft, 0, "KetchLeft(6)"},
   };
   Room();
@@ -759,8 +762,8 @@ TEST_F(CastScenesTest, TheStandInPlaysThePlayerByState) {
     int32_t vx;
     const char* frame;  // "" for a walking cell
   };
-  const Case cases[] = {{50, 512, ""}, {80, -256, ""}, {10, 0, "CourierRight(3)"},
-                        {1, 0, "CourierRight(0)"}};
+  const Case cases[] = {
+      {50, 512, ""}, {80, -256, ""}, {10, 0, "CourierRight(3)"}, {1, 0, "CourierRight(0)"}};
   for (const Case& c : cases) {
     n.state = c.state;
     NpcFrames(3);

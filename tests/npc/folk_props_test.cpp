@@ -22,21 +22,36 @@ TEST_F(FolkPropsTest, EachPropSitsWhereItsLineSaysAndShowsItsPicture) {
     int32_t dx, dy;
   };
   const Case cases[] = {
-      {27, DirLeft, "Painting", 0, 0},          {34, DirLeft, "BedTable(0)", 0, 0},
-      {34, DirRight, "BedTable(1)", 0, 0},      {41, DirLeft, "Clock", 0, -16},
-      {78, DirLeft, "Cupboard(0)", 0, 0},       {78, DirRight, "Cupboard(1)", 0, 0},
-      {91, DirLeft, "PotPlant", 0, 16},         {100, DirRight, "Firewood", 0, 16},
-      {120, DirLeft, "Lamp(0)", 0, 0},          {120, DirRight, "Lamp(1)", 0, 0},
-      {143, DirLeft, "Seat(0)", 0, 0},          {143, DirRight, "Seat(1)", 0, 0},
-      {193, DirLeft, "LongTable", 24, 0},       {194, DirLeft, "Cauldron", 0, 4},
-      {201, DirLeft, "Store(0)", 0, 0},         {201, DirRight, "Store(1)", 0, 0},
-      {222, DirLeft, "JarShelf", 0, -8},        {229, DirLeft, "Window(0)", 0, -16},
-      {229, DirRight, "Window(1)", 0, -16},     {230, DirLeft, "OvenBookcase(0)", -16, -16},
-      {230, DirRight, "OvenBookcase(1)", -16, -16}, {234, DirLeft, "Hatch(0)", 0, 16},
-      {234, DirRight, "Hatch(1)", 0, 16},       {239, DirLeft, "Bench", 8, 16},
-      {239, DirRight, "Stall", 0, 0},           {291, DirLeft, "Gate(0)", 0, 0},
-      {291, DirRight, "Gate(1)", 0, 0},         {349, DirLeft, "Counter", 8, 0},
-      {349, DirRight, "Counter", 0, 16},        {360, DirLeft, "StarStand(0)", -8, -8},
+      {27, DirLeft, "Painting", 0, 0},
+      {34, DirLeft, "BedTable(0)", 0, 0},
+      {34, DirRight, "BedTable(1)", 0, 0},
+      {41, DirLeft, "Clock", 0, -16},
+      {78, DirLeft, "Cupboard(0)", 0, 0},
+      {78, DirRight, "Cupboard(1)", 0, 0},
+      {91, DirLeft, "PotPlant", 0, 16},
+      {100, DirRight, "Firewood", 0, 16},
+      {120, DirLeft, "Lamp(0)", 0, 0},
+      {120, DirRight, "Lamp(1)", 0, 0},
+      {143, DirLeft, "Seat(0)", 0, 0},
+      {143, DirRight, "Seat(1)", 0, 0},
+      {193, DirLeft, "LongTable", 24, 0},
+      {194, DirLeft, "Cauldron", 0, 4},
+      {201, DirLeft, "Store(0)", 0, 0},
+      {201, DirRight, "Store(1)", 0, 0},
+      {222, DirLeft, "JarShelf", 0, -8},
+      {229, DirLeft, "Window(0)", 0, -16},
+      {229, DirRight, "Window(1)", 0, -16},
+      {230, DirLeft, "OvenBookcase(0)", -16, -16},
+      {230, DirRight, "OvenBookcase(1)", -16, -16},
+      {234, DirLeft, "Hatch(0)", 0, 16},
+      {234, DirRight, "Hatch(1)", 0, 16},
+      {239, DirLeft, "Bench", 8, 16},
+      {239, DirRight, "Stall", 0, 0},
+      {291, DirLeft, "Gate(0)", 0, 0},
+      {291, DirRight, "Gate(1)", 0, 0},
+      {349, DirLeft, "Counter", 8, 0},
+      {349, DirRight, "Counter", 0, 16},
+      {360, DirLeft, "StarStand(0)", -8, -8},
   };
   Room();
   for (const Case& c : cases) {
@@ -116,7 +131,7 @@ TEST_F(FolkPropsTest, TheEventTileShowsTheCellOfItsEvent) {
     const char* frame;
   };
   const Case cases[] = {{4, "EventTile(4)"}, {11, "EventTile(11)"}, {19, "EventTile(19)"},
-                        {20, "none"},        {-1, "none"},         {1000, "none"}};
+                        {20, "none"},        {-1, "none"},          {1000, "none"}};
   Room();
   for (const Case& c : cases) {
     ClearNpcs();
