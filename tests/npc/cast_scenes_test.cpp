@@ -811,3 +811,101 @@ TEST_F(CastScenesTest, TheStandInPlaysThePlayerByState) {
 }
 
 }  // namespace
+
+namespace {
+
+// The rectangle lies inside one frame of the layout of the character's sheet (a fading figure
+// shows part of one), or it is no picture at all.
+bool InsideAFrame(const Npc& n) {
+  const Rect& r = n.spriteRect;
+  if (r.left == 0 && r.top == 0 && r.right == 0 && r.bottom == 0) return true;
+  for (const layout::FrameEntry& f : layout::kFrames) {
+    const layout::SheetEntry& s = layout::kSheets[f.sheet];
+    if (s.surface != n.surface || f.mark != layout::FrameArt) continue;
+    if (n.surface == SurfStageNpc1 && std::strcmp(s.key, "folk") != 0) continue;
+    if (r.left >= f.rect.left && r.top >= f.rect.top && r.right <= f.rect.right &&
+        r.bottom <= f.rect.bottom && r.right > r.left && r.bottom > r.top) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Every state a cutscene character's line names, run for a while from a fresh start with the
+// player close by, shows only pictures of its sheet's frames.
+TEST_F(CastScenesTest, EveryStateShowsFramesOfItsSheet) {
+  struct Case {
+    int type;
+    std::vector<int> states;
+  };
+  const Case cases[] = {
+      {NpcScriptedCompanion, {1, 3, 5, 6, 7, 10, 13, 15, 17, 20, 30}},
+      {NpcScriptedRunner, {1, 3, 6, 10}},
+      {NpcScriptedFighter, {1, 10, 20, 30, 40, 60}},
+      {NpcScriptedFlier, {1, 10, 20, 30, 50, 60}},
+      {NpcScriptedFlier2, {1, 10, 20, 30, 40, 50, 60}},
+      {NpcTeleportIn, {0}},
+      {NpcTeleportOut, {0}},
+      {NpcScriptedNpc, {1, 3, 5, 30}},
+      {NpcScriptedNpc2, {1, 3, 5, 10, 20, 30}},
+      {NpcBrawler, {1, 10}},
+      {NpcScriptedNpc3, {1, 10, 20, 30, 40}},
+      {NpcTeleportInNpc, {0, 10}},
+      {NpcPlayerStandIn, {1, 10, 20, 50, 60, 80, 100}},
+      {NpcScriptedFaller, {0, 10, 20}},
+      {NpcCompanionFighter, {0, 20, 40}},
+      {NpcVillager4, {1, 3, 5, 10}},
+      {NpcSleeper, {1, 2}},
+  };
+  Room();
+  for (const Case& c : cases) {
+    for (int state : c.states) {
+      for (int direction : {DirLeft, DirRight}) {
+        ClearNpcs();
+        Npc& n = Spawn(c.type, 9, 14, direction, 0);
+        GamePlayer.x = n.x + 40 * kPx;
+        GamePlayer.y = 17 * kTile;
+        NpcFrame();
+        if (state != 0) n.state = state;
+        if (c.type == NpcBrawler && state == 10) n.life = 1000;
+        for (int i = 0; i < 200 && (n.status & NpcAlive); ++i) {
+          NpcFrame();
+          if (c.type == NpcBrawler && i == 60) n.life -= 5;  // a hit
+          ASSERT_TRUE(InsideAFrame(n)) << c.type << " state " << state << " facing " << direction
+                                       << " frame " << i << " shows " << FrameName(n);
+        }
+      }
+    }
+  }
+}
+
+// Children made when the array is full are dropped: nothing is written past the 512 slots and
+// the makers go on as their lines say.
+TEST_F(CastScenesTest, SpawnsIntoAFullArrayAreDropped) {
+  Room();
+  for (int i = 0; i < kNpcCount; ++i) {
+    SpawnNpc(NpcStaticPicture, 2 * kTile, 2 * kTile, 0, 0, DirLeft, nullptr, i);
+  }
+  Npc& ketch = Npcs[10];
+  ketch.type = NpcScriptedCompanion;
+  ketch.state = 15;
+  Npc& digger = Npcs[11];
+  digger.type = NpcScriptedFighter;
+  digger.state = 20;
+  Npc& witch = Npcs[12];
+  witch.type = NpcScriptedFlier;
+  witch.state = 30;
+  Npc& ally = Npcs[13];
+  ally.type = NpcCompanionFighter;
+  ally.state = 20;
+  NpcFrames(3);
+  EXPECT_EQ(LiveCount(), kNpcCount);
+  EXPECT_EQ(LiveOfType(NpcStaticPicture), kNpcCount - 4) << "no slot taken over";
+  EXPECT_EQ(ketch.state, 16);
+  EXPECT_EQ(SharedTargetPoint.x, ketch.x - 24 * kPx);
+  EXPECT_EQ(digger.state, 21);
+  EXPECT_EQ(witch.state, 31);
+  EXPECT_EQ(ally.state, 10);
+}
+
+}  // namespace
