@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -33,16 +34,16 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcGhost, ActNpcPending},
     {NpcBreakableMachine, ActBreakableMachine},
     {NpcWaterLevelDriver, ActWaterLevelDriver},
-    {NpcVehicle, ActNpcPending},
-    {NpcShiftedFixture, ActNpcPending},
-    {NpcLoweredFixture3, ActNpcPending},
+    {NpcVehicle, ActVehicle},
+    {NpcShiftedFixture, ActShiftedFixture},
+    {NpcLoweredFixture3, ActLoweredFixture3},
     {NpcNothing6, ActNothing},
     {NpcScrollingStrip, ActNpcPending},
     {NpcDartFish, ActNpcPending},
     {NpcDelayedWave, ActDelayedWave},
     {NpcWindStreak, ActWindStreak},
     {NpcFireBreather, ActNpcPending},
-    {NpcStaticByFacing5, ActNpcPending},
+    {NpcStaticByFacing5, ActStaticByFacing5},
     {NpcEnemyFireball, ActEnemyFireball},
     {NpcHopper4, ActNpcPending},
     {NpcFallingSpike, ActFallingSpike},

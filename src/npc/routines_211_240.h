@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -23,23 +24,23 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcSmokeOrWindSource, ActSmokeOrWindSource},
     {NpcIdler7, ActNpcPending},
     {NpcPacer, ActNpcPending},
-    {NpcRaisedFixture2, ActNpcPending},
+    {NpcRaisedFixture2, ActRaisedFixture2},
     {NpcBystander3, ActNpcPending},
     {NpcBystander4, ActNpcPending},
     {NpcIdler8, ActNpcPending},
     {NpcWalker, ActNpcPending},
     {NpcNothing9, ActNothing},
     {NpcScriptedJumper, ActNpcPending},
-    {NpcRaisedFixture3, ActNpcPending},
-    {NpcShiftedFixture2, ActNpcPending},
+    {NpcRaisedFixture3, ActRaisedFixture3},
+    {NpcShiftedFixture2, ActShiftedFixture2},
     {NpcRocketPlatform, ActNpcPending},
     {NpcSwarmQueen, ActNpcPending},
     {NpcSwarmFollower, ActNpcPending},
-    {NpcLoweredFixture4, ActNpcPending},
+    {NpcLoweredFixture4, ActLoweredFixture4},
     {NpcScurrier, ActNpcPending},
     {NpcBubbleSpitter, ActNpcPending},
     {NpcBubble, ActNpcPending},
     {NpcCrusher, ActNpcPending},
-    {NpcFixture, ActNpcPending},
+    {NpcFixture, ActFixture},
     {NpcPacer2, ActNpcPending},
 };

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -35,7 +36,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCrawler2, ActNpcPending},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
-    {NpcFixture2, ActNpcPending},
+    {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActQuakeMaker},
     {NpcSmokeTrailMover, ActNpcPending},
     {NpcBlockRain, ActBlockRain},

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -19,7 +20,7 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcCameraDolly, ActCameraDolly},
     {NpcHeldGun, ActNpcPending},
     {NpcScriptedSitter, ActNpcPending},
-    {NpcSwayingProp, ActNpcPending},
+    {NpcSwayingProp, ActSwayingProp},
     {NpcIdler9, ActNpcPending},
     {NpcBystander8, ActNpcPending},
     {NpcPuffer, ActNpcPending},

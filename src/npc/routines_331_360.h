@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -30,7 +31,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcOrbitingPlatform, ActNpcPending},
     {NpcWallLeaper, ActNpcPending},
     {NpcRisingSpike, ActNpcPending},
-    {NpcFixture3, ActNpcPending},
+    {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
     {NpcEndingCast, ActNpcPending},
@@ -41,5 +42,5 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcSmoker, ActSmoker},
     {NpcTwoPoseFigure, ActNpcPending},
     {NpcDripSpawner, ActDripSpawner},
-    {NpcEquipmentPicture, ActNpcPending},
+    {NpcEquipmentPicture, ActEquipmentPicture},
 };
