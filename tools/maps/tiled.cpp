@@ -549,6 +549,7 @@ bool ReadObject(const Document& doc, xml_node obj, StageMaps* out, std::string* 
   e.x = static_cast<int16_t>(tx);
   e.y = static_cast<int16_t>(ty);
   out->entities.push_back(e);
+  out->entityLines.push_back(doc.Line(obj));
   return true;
 }
 

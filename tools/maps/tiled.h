@@ -30,6 +30,7 @@ struct StageMaps {
   int16_t height = 0;
   std::vector<uint8_t> tiles;  // width x height, row-major
   std::vector<PlacedEntity> entities;
+  std::vector<int> entityLines;  // the .tmx line of each entity's <object>, when read from one
   uint8_t mapTagByte = 0;
   uint8_t entityTagByte = 0;
   TiledTileset tileset;
