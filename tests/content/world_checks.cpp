@@ -25,7 +25,9 @@ constexpr int kEngineEvents[] = {40, 41};
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
 
-std::string At(const std::string& file, int line) { return file + ":" + std::to_string(line) + ": "; }
+std::string At(const std::string& file, int line) {
+  return file + ":" + std::to_string(line) + ": ";
+}
 
 std::string TypeName(int type) {
   std::string s = "type " + std::to_string(type);
@@ -117,7 +119,8 @@ std::vector<std::pair<const Item*, const Script*>> CommandsIn(
   std::vector<std::pair<const Item*, const Script*>> out;
   for (const Event* e : events) {
     for (const Item& item : e->items) {
-      if (item.kind == Item::Command && item.command->id == id) out.push_back({&item, &c.FileOf(e)});
+      if (item.kind == Item::Command && item.command->id == id)
+        out.push_back({&item, &c.FileOf(e)});
       if (Leaves(item)) break;
     }
   }
@@ -132,7 +135,8 @@ bool Blocks(uint8_t attribute) {
 std::string ArrivalProblem(const World& w, int to, int event, int x, int y) {
   auto stage = w.stages.find(to);
   if (stage == w.stages.end()) {
-    if (to < 0 || to >= kStageCount) return "leads to stage " + std::to_string(to) + ", which the table lacks";
+    if (to < 0 || to >= kStageCount)
+      return "leads to stage " + std::to_string(to) + ", which the table lacks";
     return "leads to " + StageLabel(to) + ", which is not built (there is no maps/" +
            StageTable[to].map + ".tmx)";
   }
@@ -149,8 +153,8 @@ std::string ArrivalProblem(const World& w, int to, int event, int x, int y) {
   const uint8_t a = s.Attribute(x, y);
   if (Blocks(a)) {
     return where + ", which is inside a wall or spikes in " + s.mapFile + " (tile " +
-           std::to_string(s.map.tiles[static_cast<size_t>(y) * s.map.width + x]) +
-           ", attribute " + Hex(a) + ")";
+           std::to_string(s.map.tiles[static_cast<size_t>(y) * s.map.width + x]) + ", attribute " +
+           Hex(a) + ")";
   }
   return "";
 }
@@ -223,23 +227,38 @@ std::vector<std::string> CheckWays(const World& w) {
   for (const ScriptInContext& sc : AllScripts(w)) {
     ForEachCommand(*sc.script, [&](const Event& e, const Item& item) {
       if (item.command->id != CmdTransfer) return;
-      const std::string p = ArrivalProblem(w, item.args[0], item.args[1], item.args[2], item.args[3]);
-      if (!p.empty()) out.push_back(At(sc.script->file, item.line) + "<TRA in " + EventLabel(e.number) + " " + p);
+      const std::string p =
+          ArrivalProblem(w, item.args[0], item.args[1], item.args[2], item.args[3]);
+      if (!p.empty())
+        out.push_back(At(sc.script->file, item.line) + "<TRA in " + EventLabel(e.number) + " " + p);
     });
+  }
+  // A stage a player walks in has a way out; a scene (no name) may end otherwise.
+  for (const auto& [number, s] : w.stages) {
+    if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
+    bool way_out = false;
+    ForEachCommand(s.script, [&](const Event&, const Item& item) {
+      way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
+    });
+    if (!way_out) {
+      out.push_back(s.script.file + ": " + StageLabel(number) +
+                    " has no way out: its script has no <TRA and no <SLP");
+    }
   }
   // A door leads to a door of the other stage, and that door leads back.
   for (const auto& [number, s] : w.stages) {
     const Context here{&w, &s, nullptr};
     for (const Entity& door : s.entities) {
       if (door.placed.type != NpcDoor || !RunsEvent(door)) continue;
-      for (auto [item, file] : CommandsIn(here, Reach(here, door.placed.eventId, Always), CmdTransfer)) {
+      for (auto [item, file] :
+           CommandsIn(here, Reach(here, door.placed.eventId, Always), CmdTransfer)) {
         auto to = w.stages.find(item->args[0]);
         if (to == w.stages.end() || to->first == number) continue;
-        const std::string what = At(s.mapFile, door.line) + "the door at " +
-                                 Tile(door.placed.x, door.placed.y) + " (event " +
-                                 EventLabel(door.placed.eventId) + ", <TRA at " + file->file + ":" +
-                                 std::to_string(item->line) + ") leads to " + StageLabel(to->first) +
-                                 " at " + Tile(item->args[2], item->args[3]);
+        const std::string what =
+            At(s.mapFile, door.line) + "the door at " + Tile(door.placed.x, door.placed.y) +
+            " (event " + EventLabel(door.placed.eventId) + ", <TRA at " + file->file + ":" +
+            std::to_string(item->line) + ") leads to " + StageLabel(to->first) + " at " +
+            Tile(item->args[2], item->args[3]);
         const Entity* there = nullptr;
         for (const Entity* e : to->second.EntitiesAt(item->args[2], item->args[3])) {
           if (e->placed.type == NpcDoor || e->placed.type == NpcTeleporter) there = e;
@@ -251,7 +270,8 @@ std::vector<std::string> CheckWays(const World& w) {
         if (there->placed.type != NpcDoor) continue;
         const Context other{&w, &to->second, nullptr};
         bool back = false;
-        for (auto [t, f] : CommandsIn(other, Reach(other, there->placed.eventId, Always), CmdTransfer)) {
+        for (auto [t, f] :
+             CommandsIn(other, Reach(other, there->placed.eventId, Always), CmdTransfer)) {
           back |= t->args[0] == number;
         }
         if (!back) {
@@ -284,8 +304,8 @@ std::vector<std::string> CheckNamedEvents(const World& w) {
         if (!IsCharacterEventArg(item.command->args[k], v)) continue;
         if (!placed_events.count(v)) {
           out.push_back(At(s.script.file, item.line) + item.command->name + " in " +
-                        EventLabel(e.number) + " names the character with event " +
-                        EventLabel(v) + ", and " + s.mapFile + " places none");
+                        EventLabel(e.number) + " names the character with event " + EventLabel(v) +
+                        ", and " + s.mapFile + " places none");
         }
         if (item.command->id == CmdChangeNpcInteractive && !w.Find(s, v)) {
           out.push_back(At(s.script.file, item.line) + "<INP in " + EventLabel(e.number) +
@@ -312,8 +332,8 @@ std::vector<std::string> CheckNamedEvents(const World& w) {
           if (!w.stageSelect.Find(kStageDescription + item.args[0])) {
             out.push_back(at + "<PS+ adds entry " + std::to_string(item.args[0]) +
                           " to the stage select, whose description " +
-                          EventLabel(kStageDescription + item.args[0]) + " " +
-                          w.stageSelect.file + " lacks");
+                          EventLabel(kStageDescription + item.args[0]) + " " + w.stageSelect.file +
+                          " lacks");
           }
           break;
         case CmdAddItem:
@@ -349,8 +369,8 @@ std::vector<std::string> CheckNamedEvents(const World& w) {
         out.push_back(At(s.script.file, item.line) + "<SLP in " + EventLabel(e.number) +
                       " opens the stage select, whose entry " + std::to_string(entry.key) +
                       " (<PS+ at " + entry.file->file + ":" + std::to_string(entry.line) +
-                      ") runs event " + EventLabel(entry.event) + " here, which " +
-                      s.script.file + " lacks");
+                      ") runs event " + EventLabel(entry.event) + " here, which " + s.script.file +
+                      " lacks");
       }
     });
   }
@@ -435,7 +455,8 @@ class StoryWalk {
       if (item.command->id == CmdItemJump) return story_.items.count(item.args[0]) != 0;
       return true;
     };
-    for (const Event* e : Reach(c, start, [&](const Item& i) { return i.kind == Item::Command && follow(i); })) {
+    for (const Event* e :
+         Reach(c, start, [&](const Item& i) { return i.kind == Item::Command && follow(i); })) {
       for (const Item& item : e->items) {
         if (item.kind == Item::Command) Act(c, stage, item);
         if (Leaves(item)) break;
@@ -469,7 +490,8 @@ class StoryWalk {
         // Deleted characters set their flags.
         if (c.stage) {
           for (const Entity& e : c.stage->entities) {
-            const int key = item.command->id == CmdDeleteNpcsByEvent ? e.placed.eventId : e.placed.type;
+            const int key =
+                item.command->id == CmdDeleteNpcsByEvent ? e.placed.eventId : e.placed.type;
             if (key == a && e.placed.flagId != 0) story_.flags.insert(e.placed.flagId);
           }
         }
@@ -481,10 +503,10 @@ class StoryWalk {
 
   const World& w_;
   Story story_;
-  std::set<std::pair<int, int>> starts_;        // (stage, event) entered by a transfer
-  std::set<int> select_entries_;                // events of the stage select's entries
-  std::set<int> selects_;                       // stages that open the stage select
-  std::set<std::pair<int, int>> interactive_;   // (stage, event) made inspectable by <INP
+  std::set<std::pair<int, int>> starts_;       // (stage, event) entered by a transfer
+  std::set<int> select_entries_;               // events of the stage select's entries
+  std::set<int> selects_;                      // stages that open the stage select
+  std::set<std::pair<int, int>> interactive_;  // (stage, event) made inspectable by <INP
 };
 
 }  // namespace
@@ -511,7 +533,9 @@ std::vector<std::string> CheckStory(const World& w) {
   }
   for (const auto& [number, s] : w.stages) {
     for (const Entity& e : s.entities) {
-      if (e.placed.flagId != 0 && (e.traits & TraitShootable)) {
+      // One shown only once its flag is set cannot set it first.
+      if (e.placed.flagId != 0 && (e.traits & TraitShootable) &&
+          !(e.traits & TraitAppearWhenFlagSet)) {
         flag_set.emplace(e.placed.flagId, s.mapFile + ":" + std::to_string(e.line));
       }
     }
@@ -567,9 +591,9 @@ struct Box {
   bool open = false;
   bool face = false;
   int column = 0;
-  int lines = 0;         // lines that got text since the player last had time to read
+  int lines = 0;            // lines that got text since the player last had time to read
   bool lineHasNew = false;  // the current line got text since then
-  int unreadLine = 0;    // source line of the first text not yet given time, 0 for none
+  int unreadLine = 0;       // source line of the first text not yet given time, 0 for none
 };
 
 class MessageCheck {
@@ -577,6 +601,14 @@ class MessageCheck {
   MessageCheck(const World& w, std::vector<std::string>* out) : w_(w), out_(out) {}
 
   void Run() {
+    // The events the game starts: arrivals, the engine's entries and the stage select's entries.
+    for (const Entry& e : {kNewGame, kOpening}) arrivals_.insert({e.stage, e.event});
+    for (const ScriptInContext& sc : AllScripts(w_)) {
+      ForEachCommand(*sc.script, [&](const Event&, const Item& item) {
+        if (item.command->id == CmdTransfer) arrivals_.insert({item.args[0], item.args[1]});
+        if (item.command->id == CmdAddStageSelect) select_events_.insert(item.args[1]);
+      });
+    }
     for (const ScriptInContext& sc : AllScripts(w_)) {
       const Context& c = sc.context;
       std::set<int> jumped_to;
@@ -604,15 +636,16 @@ class MessageCheck {
     for (const Entity& e : s.entities) {
       if (e.placed.eventId == number && RunsEvent(e)) return true;
     }
-    return number >= 90 && number < 100;  // arrivals
+    return arrivals_.count({s.number, number}) != 0 || select_events_.count(number) != 0;
   }
 
   // Follows one event from `box`, and the events it jumps or runs on to with the box as the
   // jump leaves it.
   void Follow(const Context& c, const Event* e, Box box, bool started) {
     if (started) box = Box{};
-    if (!done_.insert({e, box.open, box.face, box.column, box.lines, box.lineHasNew,
-                       box.unreadLine != 0})
+    if (!done_
+             .insert({e, box.open, box.face, box.column, box.lines, box.lineHasNew,
+                      box.unreadLine != 0})
              .second) {
       return;
     }
@@ -645,8 +678,9 @@ class MessageCheck {
   void Type(const std::string& file, const Event* e, const Item& item, Box* box) {
     if (!box->open) {
       if (item.text.find_first_not_of(' ') != std::string::npos) {
-        Report(file, item.line, "text \"" + item.text + "\" in " + EventLabel(e->number) +
-                                    " is typed while no message box is open");
+        Report(file, item.line,
+               "text \"" + item.text + "\" in " + EventLabel(e->number) +
+                   " is typed while no message box is open");
       }
       return;
     }
@@ -656,11 +690,11 @@ class MessageCheck {
     const int before = box->column;
     box->column += item.columns;
     if (box->column > limit && before <= limit) {
-      Report(file, item.line, "a line of " + EventLabel(e->number) + " is " +
-                                  std::to_string(box->column) + " columns long; a line holds " +
-                                  std::to_string(limit) + (box->face ? " beside a face" : "") +
-                                  ", a longer one " + (box->face ? "is cut off" : "wraps") +
-                                  " (break the line)");
+      Report(file, item.line,
+             "a line of " + EventLabel(e->number) + " is " + std::to_string(box->column) +
+                 " columns long; a line holds " + std::to_string(limit) +
+                 (box->face ? " beside a face" : "") + ", a longer one " +
+                 (box->face ? "is cut off" : "wraps") + " (break the line)");
     }
     // The box wraps the line itself once 35 columns are written.
     while (box->column >= kWrapColumns) {
@@ -675,19 +709,21 @@ class MessageCheck {
     if (box->lineHasNew) return;
     box->lineHasNew = true;
     if (++box->lines == kLinesShown + 1) {
-      Report(file, line, EventLabel(e->number) + " types a " + std::to_string(box->lines) +
-                             "th line before the player is asked for a key; the box shows " +
-                             std::to_string(kLinesShown) +
-                             ", so the first has scrolled away unread (add <NOD)");
+      Report(file, line,
+             EventLabel(e->number) + " types a " + std::to_string(box->lines) +
+                 "th line before the player is asked for a key; the box shows " +
+                 std::to_string(kLinesShown) +
+                 ", so the first has scrolled away unread (add <NOD)");
     }
   }
 
   void Unread(const std::string& file, const Event* e, const Item& at, const Box& box,
               const std::string& how) {
     if (!box.open || box.unreadLine == 0) return;
-    Report(file, at.line, at.command->name + std::string(" in ") + EventLabel(e->number) + " " +
-                              how + " on text the player had no time to read (from line " +
-                              std::to_string(box.unreadLine) + "; add <NOD or <WAI first)");
+    Report(file, at.line,
+           at.command->name + std::string(" in ") + EventLabel(e->number) + " " + how +
+               " on text the player had no time to read (from line " +
+               std::to_string(box.unreadLine) + "; add <NOD or <WAI first)");
   }
 
   void Read(Box* box) {
@@ -761,6 +797,8 @@ class MessageCheck {
 
   const World& w_;
   std::vector<std::string>* out_;
+  std::set<std::pair<int, int>> arrivals_;  // (stage, event)
+  std::set<int> select_events_;
   std::set<std::tuple<const Event*, bool, bool, int, int, bool, bool>> done_;
   std::set<std::string> seen_;
 };

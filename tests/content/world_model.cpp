@@ -183,8 +183,8 @@ World ReadWorld(const Sources& sources) {
     }
     s.script = ReadScript(scripts + map + ".txt", shown + map + ".txt", &w.problems);
     if (!s.script.exists) {
-      w.problems.push_back(s.mapFile + ": stage " + StageLabel(number) + " has no script " +
-                           shown + map + ".txt");
+      w.problems.push_back(s.mapFile + ": stage " + StageLabel(number) + " has no script " + shown +
+                           map + ".txt");
     }
     w.stages[number] = std::move(s);
   }

@@ -62,18 +62,18 @@ struct Stage {
 };
 
 struct World {
-  Script head;         // Head: events below every stage's, loaded with each
-  Script armsItem;     // the inventory's, loaded alone
-  Script stageSelect;  // the stage select's, loaded alone
-  std::map<int, Stage> stages;  // the built ones, by number
+  Script head;                        // Head: events below every stage's, loaded with each
+  Script armsItem;                    // the inventory's, loaded alone
+  Script stageSelect;                 // the stage select's, loaded alone
+  std::map<int, Stage> stages;        // the built ones, by number
   std::vector<std::string> problems;  // sources that could not be read
   // The event a stage's script context finds: its own, else Head's.
   const Event* Find(const Stage& s, int number) const;
 };
 
 struct Sources {
-  std::string folder;   // holds maps/ and scripts/
-  std::string display;  // how messages name that folder ("content/stages")
+  std::string folder;                    // holds maps/ and scripts/
+  std::string display;                   // how messages name that folder ("content/stages")
   const uint16_t* typeTraits = nullptr;  // the type table's traits, one per type
 };
 

@@ -61,7 +61,7 @@ class WorldTest : public ::testing::Test {
     return w;
   }
   world::World Content() { return Read(MW_STAGE_SOURCE_DIR, "content/stages"); }
-  world::World Faults() { return Read(FixturePath("world"), "world"); }
+  world::World Faults() { return Read(FixturePath("world_faults"), "faults"); }
 
   TestHome home_;
   std::vector<uint16_t> traits_;
@@ -78,8 +78,8 @@ TEST_F(WorldTest, EveryBuiltStageLoads) {
         << world::StageLabel(stage) << ": the map source and the built map disagree";
   }
   for (const auto& [stage, s] : w.stages) {
-    EXPECT_TRUE(ChangeStage(stage, 0, 0, 0)) << s.mapFile << ": " << world::StageLabel(stage)
-                                             << " does not load";
+    EXPECT_TRUE(ChangeStage(stage, 0, 0, 0))
+        << s.mapFile << ": " << world::StageLabel(stage) << " does not load";
     EXPECT_EQ(CurrentStage, stage);
   }
 }
@@ -103,6 +103,76 @@ TEST_F(WorldTest, TheStoryReachesEveryStageAndOpensEveryLockedWay) {
 
 TEST_F(WorldTest, NoMessageOverflowsTheTextBox) {
   EXPECT_EQ(Lines(world::CheckMessages(Content())), "");
+}
+
+// The world of faults: each check names every fault planted in it, with its file and line, and
+// nothing else.
+TEST_F(WorldTest, TheChecksNameEveryFaultOfABrokenWorld) {
+  const world::World w = Faults();
+  EXPECT_EQ(
+      world::CheckWays(w),
+      (std::vector<std::string>{
+          "faults/scripts/Start.txt:11: <TRA in #0130 leads to Camp (40), which is not built "
+          "(there is no maps/WarrenO.tmx)",
+          "faults/scripts/Start.txt:13: <TRA in #0131 leads to Hollow Grotto (12) at (3, 8) "
+          "with event #0095, which neither faults/scripts/Grotto.txt nor "
+          "faults/scripts/Head.txt holds",
+          "faults/scripts/Start.txt:15: <TRA in #0132 leads to Hollow Grotto (12) at (30, 3), "
+          "outside its 24 x 16 map",
+          "faults/scripts/Start.txt:17: <TRA in #0133 leads to Hollow Grotto (12) at (10, 9), "
+          "which is inside a wall or spikes in faults/maps/Grotto.tmx (tile 1, attribute "
+          "0x41)",
+          "faults/scripts/Hamlet.txt: Burrow Hamlet (11) has no way out: its script has no "
+          "<TRA and no <SLP",
+          "faults/scripts/HamBox.txt: Save Point (20) has no way out: its script has no <TRA "
+          "and no <SLP",
+          "faults/maps/Grotto.tmx:25: the door at (3, 8) (event #0100, <TRA at "
+          "faults/scripts/Grotto.txt:4) leads to Burrow Hamlet (11) at (4, 8), where no door "
+          "stands",
+          "faults/maps/Start.tmx:25: the door at (5, 8) (event #0100, <TRA at "
+          "faults/scripts/Start.txt:3) leads to Hollow Grotto (12) at (3, 8), whose door "
+          "there (event #0100) does not lead back",
+      }));
+  EXPECT_EQ(
+      world::CheckNamedEvents(w),
+      (std::vector<std::string>{
+          "faults/maps/Start.tmx:31: the Sign (type 39) at (7, 8) runs event #0101 when "
+          "inspected, which neither faults/scripts/Start.txt nor faults/scripts/Head.txt "
+          "holds",
+          "faults/scripts/Start.txt:9: <ANP in #0120 names the character with event #0777, "
+          "and faults/maps/Start.tmx places none",
+          "faults/scripts/Start.txt:19: <IT+ gives item 7, whose description #5007 "
+          "faults/scripts/ArmsItem.txt lacks",
+          "faults/scripts/Start.txt:25: <PS+ adds entry 2 to the stage select, whose "
+          "description #1002 faults/scripts/StageSelect.txt lacks",
+          "faults/scripts/Start.txt:25: <SLP in #0150 opens the stage select, whose entry 2 "
+          "(<PS+ at faults/scripts/Start.txt:25) runs event #0302 here, which "
+          "faults/scripts/Start.txt lacks",
+          "faults/maps/Grotto.tmx: Hollow Grotto (12) has water, and with flag 4000 set (some "
+          "script sets it) drowning runs #1100, which neither faults/scripts/Grotto.txt nor "
+          "faults/scripts/Head.txt holds",
+      }));
+  EXPECT_EQ(world::CheckStory(w),
+            (std::vector<std::string>{
+                "faults/maps/HamBox.tmx: Save Point (20) is built, but no door, transfer or "
+                "teleporter the story reaches from the new game leads there",
+                "faults/scripts/Hamlet.txt:2: <ITJ in #0090 waits for item 8, which nothing gives",
+                "faults/scripts/Start.txt:5: <FLJ in #0110 waits for flag 901, which only "
+                "faults/scripts/HamBox.txt:3 sets, where the story cannot get before it",
+                "faults/maps/Start.tmx:37: the Hopper (type 5) at (12, 8) appears only with flag "
+                "900, which nothing sets",
+            }));
+  EXPECT_EQ(world::CheckMessages(w),
+            (std::vector<std::string>{
+                "faults/scripts/Start.txt:21: <END in #0141 ends the event on text the player had "
+                "no time to read (from line 21; add <NOD or <WAI first)",
+                "faults/scripts/Start.txt:23: text \"Hello\" in #0142 is typed while no message "
+                "box is open",
+                "faults/scripts/Start.txt:29: a line of #0200 is 38 columns long; a line holds 26 "
+                "beside a face, a longer one is cut off (break the line)",
+                "faults/scripts/Start.txt:33: #0200 types a 4th line before the player is asked "
+                "for a key; the box shows 3, so the first has scrolled away unread (add <NOD)",
+            }));
 }
 
 }  // namespace

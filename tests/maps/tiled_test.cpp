@@ -121,8 +121,8 @@ TEST(MapTools, CompilesAMapWrittenByTiled) {
 TEST(MapTools, EveryTileLayerFormatCompilesToTheSameMap) {
   TestHome home;
   std::string error;
-  ASSERT_TRUE(CompileMap(kFixtures + "/Fixture.tmx", home.File("csv.pxm"), home.File("csv.pxe"),
-                         "", &error))
+  ASSERT_TRUE(CompileMap(kFixtures + "/Fixture.tmx", home.File("csv.pxm"), home.File("csv.pxe"), "",
+                         &error))
       << error;
   // The old form: one <tile> element per cell, the empty ones without a gid.
   std::string tiles;
@@ -355,7 +355,8 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
       {"type=\"int\" value=\"5\"", "type=\"bool\" value=\"true\"",
        "x.tmx:20: object 1: the property type must be of type int or string, not bool"},
       {"<object id=\"1\" x", "<object id=\"1\" class=\"Dor\" x",
-       "x.tmx:18: object 1: its class \"Dor\" is not the name of a character type (did you mean Door"},
+       "x.tmx:18: object 1: its class \"Dor\" is not the name of a character type (did you mean "
+       "Door"},
       {"<object id=\"1\" x", "<object id=\"1\" class=\"Door\" x",
        "x.tmx:20: object 1: its class says type 18 (Door) but its property type says 5 (Hopper)"},
       {"name=\"eventId\"", "name=\"eventID\"", "x.tmx:21: object 1: unknown property \"eventID\""},

@@ -61,15 +61,16 @@ bool ReadCsv(const TileLayerData& data, int32_t expected, std::vector<uint32_t>*
     }
     if (c.i == start) {
       if (c.AtEnd()) return Fail(error, comma_line, "the tile layer ends with a comma");
-      return Fail(error, line,
-                  "the tile layer holds \"" + std::string(1, c.Peek()) +
-                      "\" where a tile number belongs");
+      return Fail(
+          error, line,
+          "the tile layer holds \"" + std::string(1, c.Peek()) + "\" where a tile number belongs");
     }
     if (digits.size() > 10) return Fail(error, line, "a tile number is too long");
     unsigned long long gid = std::strtoull(digits.c_str(), nullptr, 10);
     if (gid > 0xFFFFFFFFull) return Fail(error, line, "a tile number is too large");
     if (static_cast<int64_t>(cells->size()) >= expected) {
-      return Fail(error, line, "the tile layer holds more than the map's " + TileCountText(expected));
+      return Fail(error, line,
+                  "the tile layer holds more than the map's " + TileCountText(expected));
     }
     cells->push_back(static_cast<uint32_t>(gid));
     lines->push_back(line);
@@ -217,7 +218,8 @@ bool ReadBinary(const TileLayerData& data, int32_t expected, std::vector<uint32_
     bytes.swap(plain);
   }
   if (bytes.size() > want) {
-    return Fail(error, data.line, "the tile layer holds more than the map's " + TileCountText(expected));
+    return Fail(error, data.line,
+                "the tile layer holds more than the map's " + TileCountText(expected));
   }
   if (bytes.size() % 4 != 0) {
     return Fail(error, data.line,
@@ -232,7 +234,8 @@ bool ReadBinary(const TileLayerData& data, int32_t expected, std::vector<uint32_
   cells->resize(static_cast<size_t>(expected));
   for (size_t k = 0; k < cells->size(); ++k) {
     const uint8_t* b = &bytes[4 * k];
-    (*cells)[k] = uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
+    (*cells)[k] =
+        uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24;
   }
   lines->assign(cells->size(), data.line);
   return true;
@@ -246,7 +249,8 @@ bool ReadTileElements(const TileLayerData& data, int32_t expected, std::vector<u
       return Fail(error, line, "the gid of <tile> is not a tile number: \"" + gid + "\"");
     }
     if (static_cast<int64_t>(cells->size()) >= expected) {
-      return Fail(error, line, "the tile layer holds more than the map's " + TileCountText(expected));
+      return Fail(error, line,
+                  "the tile layer holds more than the map's " + TileCountText(expected));
     }
     cells->push_back(static_cast<uint32_t>(v));
     lines->push_back(line);

@@ -185,8 +185,8 @@ std::string PropertyValue(xml_node prop) {
 }
 
 // A property meant as a whole number: Tiled's int type, or a string holding decimal or 0x hex.
-bool IntProperty(const Document& doc, xml_node prop, long long low, long long high,
-                 long long* out, const std::string& what, std::string* error) {
+bool IntProperty(const Document& doc, xml_node prop, long long low, long long high, long long* out,
+                 const std::string& what, std::string* error) {
   const std::string name = prop.attribute("name").value();
   xml_attribute type = prop.attribute("type");
   const std::string text = PropertyValue(prop);
@@ -306,8 +306,8 @@ bool ReadTilesetElement(const Document& doc, xml_node ts, TiledTileset* out, std
     } else if (Is(child, "tile")) {
       if (!ReadTileElement(doc, child, out->tileCount, &seen, out, error)) return false;
     } else if (Is(child, "properties") || Is(child, "tileoffset") || Is(child, "grid") ||
-               Is(child, "wangsets") || Is(child, "terraintypes") ||
-               Is(child, "transformations") || Is(child, "editorsettings")) {
+               Is(child, "wangsets") || Is(child, "terraintypes") || Is(child, "transformations") ||
+               Is(child, "editorsettings")) {
       // Editor settings; nothing of them reaches the game.
     } else {
       return Fail(error, doc, child, "unexpected <" + Name(child) + "> in the tileset");
@@ -507,9 +507,9 @@ bool ReadObject(const Document& doc, xml_node obj, StageMaps* out, std::string* 
         xml_attribute type = prop.attribute("type");
         std::string why;
         if (type && std::string(type.value()) != "int" && std::string(type.value()) != "string") {
-          return Fail(error, doc, prop,
-                      what + ": the property type must be of type int or string, not " +
-                          type.value());
+          return Fail(
+              error, doc, prop,
+              what + ": the property type must be of type int or string, not " + type.value());
         }
         if (!ParseEntityType(PropertyValue(prop), &property_type, &why)) {
           return Fail(error, doc, prop, what + ": " + why);
@@ -536,8 +536,9 @@ bool ReadObject(const Document& doc, xml_node obj, StageMaps* out, std::string* 
   }
   if (class_type < 0 && property_type < 0) {
     return Fail(error, doc, obj,
-                what + " has no type (give it a class, or the property \"type\", with a "
-                       "character type's number or name)");
+                what +
+                    " has no type (give it a class, or the property \"type\", with a "
+                    "character type's number or name)");
   }
   e.type = static_cast<int16_t>(class_type >= 0 ? class_type : property_type);
   // The entity stands on the tile under the object's centre.
