@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "common/folders.h"
+#include "graphics/sheet_cell.h"
 #include "graphics/surface.h"
 #include "npc/npc_table.h"
+#include "script/command_table.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "support/test_home.h"
@@ -36,6 +38,70 @@ std::vector<uint16_t> TypeTraits() {
   }
   FreeNpcTypeTable();
   return traits;
+}
+
+// What is wrong with cell n (w x h, per_row to a row) of the loaded sheet in `surface`: "" when
+// it lies on the sheet and has a picture.
+std::string CellProblem(int surface, int32_t n, int w, int h, int per_row, const char* sheet) {
+  Rect r;
+  if (!SheetCell(surface, n, w, h, per_row, &r)) return std::string("which lies outside ") + sheet;
+  const Surface* s = GetSurface(surface);
+  const int m = Magnification();
+  for (int y = r.top * m; y < r.bottom * m && y < s->height; ++y) {
+    for (int x = r.left * m; x < r.right * m && x < s->width; ++x) {
+      if (s->pixels[y * s->width + x] != 0) return "";
+    }
+  }
+  return std::string("whose cell at (") + std::to_string(r.left) + ", " + std::to_string(r.top) +
+         ") of " + sheet + " is empty";
+}
+
+// Every face, item window, item, weapon and stage-select picture a script shows has art.
+std::vector<std::string> PictureProblems(const world::World& w) {
+  std::vector<const world::Script*> scripts = {&w.head, &w.armsItem, &w.stageSelect};
+  for (const auto& [n, s] : w.stages) scripts.push_back(&s.script);
+  std::vector<std::string> out;
+  for (const world::Script* script : scripts) {
+    for (const world::Event& e : script->events) {
+      for (const world::Item& item : e.items) {
+        if (item.kind != world::Item::Command) continue;
+        const int v = item.args[0];
+        std::string p, what;
+        switch (item.command->id) {
+          case CmdFace:
+            if (v == 0) continue;
+            what = "face " + std::to_string(v);
+            p = CellProblem(SurfFace, v, 48, 48, 6, "Face");
+            break;
+          case CmdItemWindow:
+            if (v == 0) continue;
+            what = v < 1000 ? "weapon " + std::to_string(v) : "item " + std::to_string(v - 1000);
+            p = v < 1000 ? CellProblem(SurfArmsImage, v, 16, 16, 16, "GUI\\ArmsImg")
+                         : CellProblem(SurfItemImage, v - 1000, 32, 16, 8, "GUI\\ItemImg");
+            break;
+          case CmdAddItem:
+            what = "item " + std::to_string(v);
+            p = CellProblem(SurfItemImage, v, 32, 16, 8, "GUI\\ItemImg");
+            break;
+          case CmdAddWeapon:
+            what = "weapon " + std::to_string(v);
+            p = CellProblem(SurfArmsImage, v, 16, 16, 16, "GUI\\ArmsImg");
+            break;
+          case CmdAddStageSelect:
+            what = "stage-select entry " + std::to_string(v);
+            p = CellProblem(SurfStageImage, v, 32, 16, 8, "GUI\\StagImg");
+            break;
+          default:
+            continue;
+        }
+        if (!p.empty()) {
+          out.push_back(script->file + ":" + std::to_string(item.line) + ": " + item.command->name +
+                        " in " + world::EventLabel(e.number) + " shows " + what + ", " + p);
+        }
+      }
+    }
+  }
+  return out;
 }
 
 class WorldTest : public ::testing::Test {
@@ -103,6 +169,16 @@ TEST_F(WorldTest, TheStoryReachesEveryStageAndOpensEveryLockedWay) {
 
 TEST_F(WorldTest, NoMessageOverflowsTheTextBox) {
   EXPECT_EQ(Lines(world::CheckMessages(Content())), "");
+}
+
+TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
+  EXPECT_EQ(Lines(PictureProblems(Content())), "");
+  EXPECT_EQ(PictureProblems(Faults()),
+            (std::vector<std::string>{
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 7, whose cell at (48, 48) "
+                "of Face is empty",
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 12, which lies outside Face",
+            }));
 }
 
 // The world of faults: each check names every fault planted in it, with its file and line, and
