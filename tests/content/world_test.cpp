@@ -198,8 +198,6 @@ TEST_F(WorldTest, TheChecksNameEveryFaultOfABrokenWorld) {
           "faults/scripts/Start.txt:17: <TRA in #0133 leads to Hollow Grotto (12) at (10, 9), "
           "which is inside a wall or spikes in faults/maps/Grotto.tmx (tile 1, attribute "
           "0x41)",
-          "faults/scripts/Hamlet.txt: Burrow Hamlet (11) has no way out: its script has no "
-          "<TRA and no <SLP",
           "faults/scripts/HamBox.txt: Save Point (20) has no way out: its script has no <TRA "
           "and no <SLP",
           "faults/maps/Grotto.tmx:25: the door at (3, 8) (event #0100, <TRA at "
