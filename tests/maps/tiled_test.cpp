@@ -380,6 +380,15 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
     EXPECT_FALSE(ParseTmx(Edit(kBaseTmx, c.from, c.to), "x.tmx", &stage, &error));
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
+  // Groups inside groups, deeper than any map needs.
+  std::string groups;
+  for (int i = 0; i < 40; ++i) groups += "<group id=\"" + std::to_string(10 + i) + "\">";
+  for (int i = 0; i < 40; ++i) groups += "</group>";
+  StageMaps stage;
+  std::string error;
+  EXPECT_FALSE(ParseTmx(Edit(kBaseTmx, "</layer>\n", "</layer>\n" + groups + "\n"), "x.tmx", &stage,
+                        &error));
+  EXPECT_EQ(error, "x.tmx:17: layer groups nest more than 32 deep");
 }
 
 TEST(MapTools, RefusesMoreEntitiesThanAStagePlacesButReadsThemAll) {

@@ -586,7 +586,15 @@ struct MapLayers {
   std::vector<xml_node> objects;
 };
 
-bool CollectLayers(const Document& doc, xml_node parent, MapLayers* layers, std::string* error) {
+// Layer groups nest this deep at most.
+constexpr int kMaxGroupDepth = 32;
+
+bool CollectLayers(const Document& doc, xml_node parent, int depth, MapLayers* layers,
+                   std::string* error) {
+  if (depth > kMaxGroupDepth) {
+    return Fail(error, doc, parent,
+                "layer groups nest more than " + std::to_string(kMaxGroupDepth) + " deep");
+  }
   for (xml_node child : Elements(parent)) {
     const bool layer = Is(child, "layer") || Is(child, "objectgroup") || Is(child, "group");
     if (!layer) {
@@ -601,7 +609,7 @@ bool CollectLayers(const Document& doc, xml_node parent, MapLayers* layers, std:
       layers->tiles.push_back(child);
     } else if (Is(child, "objectgroup")) {
       layers->objects.push_back(child);
-    } else if (!CollectLayers(doc, child, layers, error)) {
+    } else if (!CollectLayers(doc, child, depth + 1, layers, error)) {
       return false;
     }
   }
@@ -656,7 +664,7 @@ bool ParseTmxIn(const std::string& text, const std::string& file, const std::str
     }
   }
   MapLayers layers;
-  if (!CollectLayers(doc, root, &layers, error)) return false;
+  if (!CollectLayers(doc, root, 0, &layers, error)) return false;
   if (!tileset) return Fail(error, doc, root, "the map has no tileset");
   if (layers.tiles.empty()) {
     return Fail(error, doc, root, "the map has no tile layer (other than painting aids)");
