@@ -457,6 +457,7 @@ class StoryWalk {
     };
     for (const Event* e :
          Reach(c, start, [&](const Item& i) { return i.kind == Item::Command && follow(i); })) {
+      story_.events.insert(e);
       for (const Item& item : e->items) {
         if (item.kind == Item::Command) Act(c, stage, item);
         if (Leaves(item)) break;
@@ -540,10 +541,12 @@ std::vector<std::string> CheckStory(const World& w) {
       }
     }
   }
-  auto missing = [&](const std::set<int>& got, const std::map<int, std::string>& anywhere, int v,
-                     const char* what, const char* how) -> std::string {
-    if (got.count(v)) return "";
+  // A lock the story reaches must be opened on the way; one it never reaches, somewhere.
+  auto missing = [&](bool reached, const std::set<int>& got,
+                     const std::map<int, std::string>& anywhere, int v, const char* what,
+                     const char* how) -> std::string {
     auto where = anywhere.find(v);
+    if (got.count(v) || (!reached && where != anywhere.end())) return "";
     if (where == anywhere.end()) {
       return std::string(what) + " " + std::to_string(v) + ", which nothing " + how;
     }
@@ -554,9 +557,11 @@ std::vector<std::string> CheckStory(const World& w) {
     ForEachCommand(*sc.script, [&](const Event& e, const Item& item) {
       std::string p;
       if (item.command->id == CmdFlagJump) {
-        p = missing(story.flags, flag_set, item.args[0], "flag", "sets");
+        p = missing(story.events.count(&e) != 0, story.flags, flag_set, item.args[0], "flag",
+                    "sets");
       } else if (item.command->id == CmdItemJump) {
-        p = missing(story.items, item_given, item.args[0], "item", "gives");
+        p = missing(story.events.count(&e) != 0, story.items, item_given, item.args[0], "item",
+                    "gives");
       }
       if (!p.empty()) {
         out.push_back(At(sc.script->file, item.line) + item.command->name + " in " +
@@ -567,7 +572,8 @@ std::vector<std::string> CheckStory(const World& w) {
   for (const auto& [number, s] : w.stages) {
     for (const Entity& e : s.entities) {
       if (!(e.traits & TraitAppearWhenFlagSet)) continue;
-      const std::string p = missing(story.flags, flag_set, e.placed.flagId, "flag", "sets");
+      const std::string p = missing(story.stages.count(number) != 0, story.flags, flag_set,
+                                    e.placed.flagId, "flag", "sets");
       if (!p.empty()) {
         out.push_back(At(s.mapFile, e.line) + "the " + TypeName(e.placed.type) + " at " +
                       Tile(e.placed.x, e.placed.y) + " appears only with " + p);

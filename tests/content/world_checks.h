@@ -36,11 +36,13 @@ struct Story {
   std::set<int> stages;
   std::set<int> flags;
   std::set<int> items;
+  std::set<const Event*> events;  // the events it runs
 };
 Story WalkStory(const World& w);
 
 // Every built stage is reached, and every flag or item a locked way waits for is set or given
-// where the story reaches before it (or, for a way the story never reaches, somewhere at all).
+// where the story reaches before it (or, for a lock in an event or stage the story never
+// reaches, somewhere at all).
 std::vector<std::string> CheckStory(const World& w);
 
 // No message overflows the text box: a line is at most 35 columns (26 beside a face), at most

@@ -233,6 +233,7 @@ TEST_F(WorldTest, TheChecksNameEveryFaultOfABrokenWorld) {
                 "faults/scripts/Hamlet.txt:2: <ITJ in #0090 waits for item 8, which nothing gives",
                 "faults/scripts/Start.txt:5: <FLJ in #0110 waits for flag 901, which only "
                 "faults/scripts/HamBox.txt:3 sets, where the story cannot get before it",
+                "faults/scripts/Start.txt:7: <FLJ in #0111 waits for flag 902, which nothing sets",
                 "faults/maps/Start.tmx:37: the Hopper (type 5) at (12, 8) appears only with flag "
                 "900, which nothing sets",
             }));
