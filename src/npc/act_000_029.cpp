@@ -2,6 +2,7 @@
 #include "audio/sound.h"
 #include "content/layout.h"
 #include "npc/angle.h"
+#include "npc/hopper.h"
 #include "npc/idioms.h"
 #include "npc/routines_000_029.h"
 
@@ -121,6 +122,11 @@ void ActSmoke(Npc& n) {
 
 // Sits and watches the player; when he comes close, or when it is hurt, it crouches and leaps.
 void ActHopper(Npc& n) {
+  ActHopperKind(n, layout::npcregu::HopperLeft, layout::npcregu::HopperRight, false);
+}
+
+void ActHopperKind(Npc& n, Rect (*left)(int), Rect (*right)(int), bool quiet_when_hidden) {
+  const bool heard = !quiet_when_hidden || (GamePlayer.status & StatusHidden) == 0;
   switch (n.state) {
     case 0:
       n.y += Pixels(3);
@@ -150,7 +156,7 @@ void ActHopper(Npc& n) {
         n.state = 3;
         n.animFrame = 2;
         Hop(n, -kSpeedCap, 256);
-        PlaySoundEffect(SoundHop, SoundPlayOnce);
+        if (heard) PlaySoundEffect(SoundHop, SoundPlayOnce);
       }
       break;
     case 3:
@@ -159,7 +165,7 @@ void ActHopper(Npc& n) {
         n.stateTimer = 0;
         n.animFrame = 0;
         n.state = 1;
-        PlaySoundEffect(SoundLanding, SoundPlayOnce);
+        if (heard) PlaySoundEffect(SoundLanding, SoundPlayOnce);
       }
       break;
     default:
@@ -167,8 +173,7 @@ void ActHopper(Npc& n) {
   }
   Fall(n, 64);
   if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
-  n.spriteRect = n.direction == DirLeft ? layout::npcregu::HopperLeft(n.animFrame)
-                                        : layout::npcregu::HopperRight(n.animFrame);
+  n.spriteRect = n.direction == DirLeft ? left(n.animFrame) : right(n.animFrame);
 }
 
 // A closed chest: sparkles now and then (frames 1 and 2 of 3 ticks, after a 1-in-31 draw

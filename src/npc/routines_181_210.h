@@ -6,10 +6,15 @@
 
 #include "npc/routines.h"
 
+void ActCompanionGun(Npc& n);     // 181
+void ActCompanionGun2(Npc& n);    // 182
+void ActCompanionBubble(Npc& n);  // 183
+void ActHopper4(Npc& n);          // 203
+
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
-    {NpcCompanionGun, ActNpcPending},
-    {NpcCompanionGun2, ActNpcPending},
-    {NpcCompanionBubble, ActNpcPending},
+    {NpcCompanionGun, ActCompanionGun},
+    {NpcCompanionGun2, ActCompanionGun2},
+    {NpcCompanionBubble, ActCompanionBubble},
     {NpcSlidingBlock2, ActNpcPending},
     {NpcSlidingBlock3, ActNpcPending},
     {NpcSlidingBlock4, ActNpcPending},
@@ -29,7 +34,7 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcFireBreather, ActNpcPending},
     {NpcStaticByFacing5, ActNpcPending},
     {NpcEnemyFireball, ActNpcPending},
-    {NpcHopper4, ActNpcPending},
+    {NpcHopper4, ActHopper4},
     {NpcFallingSpike, ActNpcPending},
     {NpcFallingBlock, ActNpcPending},
     {NpcBigMine, ActNpcPending},

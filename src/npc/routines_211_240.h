@@ -6,6 +6,14 @@
 
 #include "npc/routines.h"
 
+void ActScriptedNpc4(Npc& n);    // 217
+void ActIdler7(Npc& n);          // 220
+void ActBystander3(Npc& n);      // 223
+void ActBystander4(Npc& n);      // 224
+void ActIdler8(Npc& n);          // 225
+void ActWalker(Npc& n);          // 226
+void ActScriptedJumper(Npc& n);  // 228
+
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
     {NpcMount, ActNpcPending},
@@ -13,18 +21,18 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcFishShot, ActNpcPending},
     {NpcBurrowingJaws2, ActNpcPending},
     {NpcNothing8, ActNpcPending},
-    {NpcScriptedNpc4, ActNpcPending},
+    {NpcScriptedNpc4, ActScriptedNpc4},
     {NpcDrifter, ActNpcPending},
     {NpcSmokeOrWindSource, ActNpcPending},
-    {NpcIdler7, ActNpcPending},
+    {NpcIdler7, ActIdler7},
     {NpcPacer, ActNpcPending},
     {NpcRaisedFixture2, ActNpcPending},
-    {NpcBystander3, ActNpcPending},
-    {NpcBystander4, ActNpcPending},
-    {NpcIdler8, ActNpcPending},
-    {NpcWalker, ActNpcPending},
+    {NpcBystander3, ActBystander3},
+    {NpcBystander4, ActBystander4},
+    {NpcIdler8, ActIdler8},
+    {NpcWalker, ActWalker},
     {NpcNothing9, ActNpcPending},
-    {NpcScriptedJumper, ActNpcPending},
+    {NpcScriptedJumper, ActScriptedJumper},
     {NpcRaisedFixture3, ActNpcPending},
     {NpcShiftedFixture2, ActNpcPending},
     {NpcRocketPlatform, ActNpcPending},

@@ -6,6 +6,12 @@
 
 #include "npc/routines.h"
 
+void ActScriptedScientist(Npc& n);  // 256
+void ActCarriedCompanion2(Npc& n);  // 259
+void ActBystander5(Npc& n);         // 260
+void ActBystander6(Npc& n);         // 261
+void ActBystander7(Npc& n);         // 262
+
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActNpcPending},
     {NpcDriftingBat, ActNpcPending},
@@ -22,13 +28,13 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcExperienceCapsule, ActNpcPending},
     {NpcHelicopter, ActNpcPending},
     {NpcRotor, ActNpcPending},
-    {NpcScriptedScientist, ActNpcPending},
+    {NpcScriptedScientist, ActScriptedScientist},
     {NpcShardSwarm, ActNpcPending},
     {NpcNothing10, ActNpcPending},
-    {NpcCarriedCompanion2, ActNpcPending},
-    {NpcBystander5, ActNpcPending},
-    {NpcBystander6, ActNpcPending},
-    {NpcBystander7, ActNpcPending},
+    {NpcCarriedCompanion2, ActCarriedCompanion2},
+    {NpcBystander5, ActBystander5},
+    {NpcBystander6, ActBystander6},
+    {NpcBystander7, ActBystander7},
     {NpcSorceressMiniBoss, ActNpcPending},
     {NpcFireSerpent, ActNpcPending},
     {NpcFireTrail, ActNpcPending},

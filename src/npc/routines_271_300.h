@@ -6,6 +6,9 @@
 
 #include "npc/routines.h"
 
+void ActTeleportInNpc2(Npc& n);  // 280
+void ActScriptedNpc5(Npc& n);    // 298
+
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
     {NpcFlyingBlockSource, ActNpcPending},
@@ -16,7 +19,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcEnergyShot2, ActNpcPending},
     {NpcPacer3, ActNpcPending},
     {NpcFallingBlock2, ActNpcPending},
-    {NpcTeleportInNpc2, ActNpcPending},
+    {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActNpcPending},
     {NpcFlyingPlatform, ActNpcPending},
     {NpcMinionCaster, ActNpcPending},
@@ -34,7 +37,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
     {NpcRiderFigure, ActNpcPending},
-    {NpcScriptedNpc5, ActNpcPending},
+    {NpcScriptedNpc5, ActScriptedNpc5},
     {NpcFloatingIsland, ActNpcPending},
     {NpcBeacon, ActNpcPending},
 };

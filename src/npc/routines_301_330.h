@@ -6,14 +6,22 @@
 
 #include "npc/routines.h"
 
+void ActHeldGun(Npc& n);         // 303
+void ActScriptedSitter(Npc& n);  // 304
+void ActIdler9(Npc& n);          // 306
+void ActBystander8(Npc& n);      // 307
+void ActPlayerPet(Npc& n);       // 320
+void ActPetGun(Npc& n);          // 321
+void ActScriptedPair(Npc& n);    // 326
+
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcHomingFish2, ActNpcPending},
     {NpcCameraDolly, ActNpcPending},
-    {NpcHeldGun, ActNpcPending},
-    {NpcScriptedSitter, ActNpcPending},
+    {NpcHeldGun, ActHeldGun},
+    {NpcScriptedSitter, ActScriptedSitter},
     {NpcSwayingProp, ActNpcPending},
-    {NpcIdler9, ActNpcPending},
-    {NpcBystander8, ActNpcPending},
+    {NpcIdler9, ActIdler9},
+    {NpcBystander8, ActBystander8},
     {NpcPuffer, ActNpcPending},
     {NpcFlier, ActNpcPending},
     {NpcHurler, ActNpcPending},
@@ -26,13 +34,13 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcBomber, ActNpcPending},
     {NpcDefeatedBomber, ActNpcPending},
     {NpcBomb, ActNpcPending},
-    {NpcPlayerPet, ActNpcPending},
-    {NpcPetGun, ActNpcPending},
+    {NpcPlayerPet, ActPlayerPet},
+    {NpcPetGun, ActPetGun},
     {NpcTimeBomb, ActNpcPending},
     {NpcGhostLauncher, ActNpcPending},
     {NpcGhostLauncherSource, ActNpcPending},
     {NpcLightningPillar, ActNpcPending},
-    {NpcScriptedPair, ActNpcPending},
+    {NpcScriptedPair, ActScriptedPair},
     {NpcSurpriseMark, ActNpcPending},
     {NpcNothing11, ActNpcPending},
     {NpcBlinker, ActNpcPending},

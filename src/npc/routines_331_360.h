@@ -6,6 +6,11 @@
 
 #include "npc/routines.h"
 
+void ActIdler10(Npc& n);        // 337
+void ActEndingCast(Npc& n);     // 352
+void ActAttachedPart(Npc& n);   // 355
+void ActTwoPoseFigure(Npc& n);  // 358
+
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
     {NpcShockwaveRunner, ActNpcPending},
@@ -13,7 +18,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcSweat, ActNpcPending},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
-    {NpcIdler10, ActNpcPending},
+    {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
     {NpcFinalGuardian, ActNpcPending},
@@ -28,13 +33,13 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcFixture3, ActNpcPending},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
-    {NpcEndingCast, ActNpcPending},
+    {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
-    {NpcAttachedPart, ActNpcPending},
+    {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
     {NpcSmoker, ActNpcPending},
-    {NpcTwoPoseFigure, ActNpcPending},
+    {NpcTwoPoseFigure, ActTwoPoseFigure},
     {NpcDripSpawner, ActNpcPending},
     {NpcEquipmentPicture, ActNpcPending},
 };
