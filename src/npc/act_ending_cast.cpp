@@ -73,17 +73,17 @@ constexpr int32_t kNoMember = -1;
 // The direction it is made with says who it is (the hundreds) and which way it faces (the
 // rest: 2 right, anything else left); it keeps the member in counter1 and the facing in
 // direction. It falls (gravity 64) in its first picture and stands in its second once it has
-// landed. The courier brings the Sun Needle (a held item) in hand. A member number outside the
-// cast shows nothing.
+// landed. The courier brings the Sun Needle (a held item) in hand. A negative value, or a member
+// number past the cast, shows nothing.
 void ActEndingCast(Npc& n) {
   if (n.state == 0) {
     n.state = 1;
-    const int32_t member = n.direction / 100;
+    const int32_t member = n.direction >= 0 ? n.direction / 100 : kNoMember;
     n.direction = n.direction % 100 == DirRight ? DirRight : DirLeft;
     n.counter1 = member >= 0 && member < kMemberCount ? member : kNoMember;
     if (n.counter1 != kNoMember) {
       const CastMember& m = kMembers[n.counter1];
-      if (m.stage_sheet) n.surface = SurfStageNpc1;
+      n.surface = m.stage_sheet ? SurfStageNpc1 : SurfNpcRegu;
       if (m.taller) n.viewBox.top = Pixels(16);
       if (m.wider) n.viewBox.front = n.viewBox.back = Pixels(16);
       if (n.counter1 == 0) SpawnChild(NpcHeldItem, n.x, n.y, 0, 0, n.direction, &n, SlotOf(n));
