@@ -22,7 +22,7 @@ namespace field = layout::field;
 // ending's stage (the boneyard's, Npc\NpcField, holds them). Members 2, 4, 9 and 12 are tall,
 // member 9 also wide.
 constexpr CastMember kMembers[] = {
-    // 0 the courier (with the Sun Needle in hand)
+    // 0 the courier (a held item in hand)
     {regu::CourierLeft(0), regu::CourierRight(0), regu::CourierLeft(1), regu::CourierRight(1),
      false, false, false},
     // 1 Osk, the elder
@@ -73,7 +73,7 @@ constexpr int32_t kNoMember = -1;
 // The direction it is made with says who it is (the hundreds) and which way it faces (the
 // rest: 2 right, anything else left); it keeps the member in counter1 and the facing in
 // direction. It falls (gravity 64) in its first picture and stands in its second once it has
-// landed. The courier brings the Sun Needle (a held item) in hand. A negative value, or a member
+// landed. The courier brings a held item (type 145) in hand. A negative value, or a member
 // number past the cast, shows nothing.
 void ActEndingCast(Npc& n) {
   if (n.state == 0) {
