@@ -12,14 +12,6 @@ namespace {
 
 using BystandersTest = CastTest;
 
-// A floor at row 18.
-const TextMap kRoom = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "####################"};
-
 void PutPlayerAt(int32_t x, int32_t y) {
   GamePlayer.x = x;
   GamePlayer.y = y;
@@ -58,7 +50,7 @@ const Person kPeople[] = {
 // Each stands where its first frame puts it and blinks exactly when its odds say: the first
 // idle frame whose draw gives 10 shuts its eyes for its blink's length.
 TEST_F(BystandersTest, TheyStandWhereTheirFirstFrameSaysAndBlinkAtTheirOdds) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PutPlayerAt(2 * kTile, 2 * kTile);  // far above: nobody turns
   NpcTypeInfo gunsmith = Row(NpcIdler9);
   gunsmith.traits = TraitIgnoreMap;  // as in the game's table: he stands 4 px into the floor
@@ -108,7 +100,7 @@ TEST_F(BystandersTest, WhoTurnsToThePlayer) {
       {NpcIdler8, 10, 0, false},       {NpcIdler9, 10, 0, false},
       {NpcWalker, 10, 0, false},
   };
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   for (const Case& c : cases) {
     ClearNpcs();
     PutPlayerAt(2 * kTile, 2 * kTile);
@@ -126,7 +118,7 @@ TEST_F(BystandersTest, WhoTurnsToThePlayer) {
 // Nanny holds out her hands in state 10 and one heart appears 16 px above her.
 TEST_F(BystandersTest, PosesTheirScriptsSet) {
   namespace regu = layout::npcregu;
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PutPlayerAt(2 * kTile, 2 * kTile);
 
   Npc& dag = Spawn(NpcBystander3, 4, 17);
@@ -172,7 +164,7 @@ TEST_F(BystandersTest, PosesTheirScriptsSet) {
 
 // Old Rusk starts 8 px higher, falls with gravity 64 and breathes in two frames of 30.
 TEST_F(BystandersTest, TheDozingMinerBreathesSlowly) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PutPlayerAt(2 * kTile, 2 * kTile);
   Npc& rusk = Spawn(NpcIdler10, 6, 10);
   NpcFrame();
@@ -201,7 +193,7 @@ TEST_F(BystandersTest, TheAshHopperIsQuietWhileThePlayerHides) {
                         {NpcHopper4, true, false},
                         {NpcHopper, true, true},
                         {NpcHopper, false, true}};
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   for (const Case& c : cases) {
     ClearNpcs();
     Npc& n = Spawn(c.type, 8, 17);

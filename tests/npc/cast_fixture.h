@@ -16,3 +16,6 @@ class CastTest : public NpcTest {
 };
 
 bool SameRect(const Rect& a, const Rect& b);
+
+// Open air over a floor at row 18, 20 tiles wide.
+extern const TextMap kFloorRoom;

@@ -16,14 +16,6 @@ namespace {
 using CutsceneCastTest = CastTest;
 namespace regu = layout::npcregu;
 
-// A floor at row 18.
-const TextMap kRoom = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "####################"};
-
 void PlayerFarLeft() {
   GamePlayer.x = -40 * kTile;
   GamePlayer.y = 17 * kTile;
@@ -67,7 +59,7 @@ TEST_F(CutsceneCastTest, EachNamedStateDoesWhatItsLineSays) {
       {"Ada looks up", NpcScriptedSitter, 10, 3, 0, 0, regu::SitterLeft(1)},
       {"the farmer wipes his brow", NpcTwoPoseFigure, 10, 1, 0, 0, regu::FarmerLeft(2)},
   };
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -93,7 +85,7 @@ TEST_F(CutsceneCastTest, FirstFramesMoveThemFromTheirPlaces) {
   const Case cases[] = {{NpcScriptedJumper, 0, -8, 64}, {NpcScriptedNpc5, 0, -8, 0},
                         {NpcTeleportInNpc2, 0, -6, 0},  {NpcScriptedSitter, 0, 10, 0},
                         {NpcScriptedPair, 16, -8, 0},   {NpcScriptedNpc4, 0, 0, 64}};
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   for (const Case& c : cases) {
     ClearNpcs();
@@ -108,7 +100,7 @@ TEST_F(CutsceneCastTest, FirstFramesMoveThemFromTheirPlaces) {
 // trembles a pixel one way and back every frame without going anywhere. Hopping (state 40) he
 // rises at 512 and sits where he lands.
 TEST_F(CutsceneCastTest, WickIsThrownAndLandsTrembling) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   Npc& wick = Settled(NpcScriptedNpc4);
   const int32_t x = wick.x;
@@ -146,7 +138,7 @@ TEST_F(CutsceneCastTest, WickIsThrownAndLandsTrembling) {
 // Pip bounces in a slow two-frame loop facing the player; state 10 crouches 10 frames, then
 // leaps at vy -1536 and 512 along his facing, lands, rests crouched 10 frames and bounces on.
 TEST_F(CutsceneCastTest, PipLeapsAndRests) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   Npc& pip = Settled(NpcScriptedJumper);
   EXPECT_EQ(pip.direction, DirLeft);
@@ -173,7 +165,7 @@ TEST_F(CutsceneCastTest, PipLeapsAndRests) {
 // The Sage clears the shared target point when he appears; he laughs in two speeds (8 and 2
 // frames a picture); state 40 lets two shards go, one from each hand, once.
 TEST_F(CutsceneCastTest, TheSageLaughsAndLetsHisShardsGo) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   SharedTargetPoint = {5000, 6000};
   Npc& sage = Settled(NpcScriptedScientist);
@@ -215,7 +207,7 @@ TEST_F(CutsceneCastTest, TheSageLaughsAndLetsHisShardsGo) {
 // Bram comes 6 px higher with the teleport sound, flickers (hidden every other frame) for 64
 // frames without falling, then falls at gravity 32 and lands with the landing sound.
 TEST_F(CutsceneCastTest, BramFlickersInThenFalls) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   PlaySoundEffect(SoundLanding, SoundStop);
   Npc& bram = Spawn(NpcTeleportInNpc2, 8, 10);
@@ -248,7 +240,7 @@ TEST_F(CutsceneCastTest, BramFlickersInThenFalls) {
 // to sit where they land, and 50 frames later their surprise mark rises over them (their
 // child) as they start up (frame 7) for 48 frames; they get up and stand again.
 TEST_F(CutsceneCastTest, ThePairDropAndAreSurprised) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   for (const auto& [facing, period] : {std::pair{DirLeft, 160}, std::pair{DirRight, 200}}) {
     ClearNpcs();
@@ -309,7 +301,7 @@ TEST_F(CutsceneCastTest, ThePairDropAndAreSurprised) {
 
 // The farmer's frames run 0, 1, 0, 1 at 7 frames each in state 0, and 3, 4 from state 10.
 TEST_F(CutsceneCastTest, TheFarmersTwoLoops) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   PlayerFarLeft();
   Npc& farmer = Spawn(NpcTwoPoseFigure, 8, 17);
   std::string seen;

@@ -15,13 +15,6 @@ using EndingCastTest = CastTest;
 namespace regu = layout::npcregu;
 namespace field = layout::field;
 
-const TextMap kRoom = {
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "....................", "....................",
-    "....................", "....................", "####################"};
-
 TEST_F(EndingCastTest, TheDirectionValuePicksTheMemberAndItsFacing) {
   struct Case {
     const char* who;
@@ -53,7 +46,7 @@ TEST_F(EndingCastTest, TheDirectionValuePicksTheMemberAndItsFacing) {
       {"another remainder faces left", 1307, DirLeft, SurfStageNpc1, 8, 8, field::HatchlingLeft(0),
        field::HatchlingLeft(1)},
   };
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   GamePlayer.x = -40 * kTile;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.who);
@@ -77,7 +70,7 @@ TEST_F(EndingCastTest, TheDirectionValuePicksTheMemberAndItsFacing) {
 
 // The courier's held item is its child, made facing the courier's way.
 TEST_F(EndingCastTest, TheCourierBringsAHeldItem) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   SpawnNpc(NpcEndingCast, 8 * kTile, 12 * kTile, 0, 0, 2, nullptr, 0);
   NpcFrame();
   ASSERT_EQ(LiveOfType(NpcHeldItem), 1);
@@ -92,7 +85,7 @@ TEST_F(EndingCastTest, TheCourierBringsAHeldItem) {
 // A direction value naming no member (past the last, or below zero) makes a character that
 // falls like the others but shows nothing and brings nothing.
 TEST_F(EndingCastTest, AMemberOutsideTheCastShowsNothing) {
-  SetMap(kRoom);
+  SetMap(kFloorRoom);
   for (int32_t direction : {1400, 9902, -100, -2}) {
     ClearNpcs();
     Npc* n = SpawnNpc(NpcEndingCast, 8 * kTile, 12 * kTile, 0, 0, direction, nullptr, 0);
