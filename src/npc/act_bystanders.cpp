@@ -56,22 +56,34 @@ void StandAbout(Npc& n, const StandPlan& plan) {
 }
 
 constexpr StandPlan kWeaver = {
-    {WeaverLeft, WeaverRight}, kUsualBlink, kShortBlink, Turns::kNever, 0, 0, 0};
+    {WeaverSceneLeft, WeaverSceneRight}, kUsualBlink, kShortBlink, Turns::kNever, 0, 0, 0};
 constexpr StandPlan kMiner = {{MinerLeft, MinerRight}, kRareBlink, 12, Turns::kWhenLevel, 0, 0, 0};
 constexpr StandPlan kMiner2 = {
     {Miner2Left, Miner2Right}, kRareBlink, 12, Turns::kWhenLevel, 0, 0, 0};
-constexpr StandPlan kHermit = {{HermitLeft, HermitRight}, kRareBlink, 12, Turns::kNever, 0, 0, 0};
-constexpr StandPlan kNanny = {
-    {NannyLeft, NannyRight}, kRareBlink, kShortBlink, Turns::kAlways, Pixels(1), -Pixels(2), 0};
+constexpr StandPlan kHermit = {
+    {HermitSceneLeft, HermitSceneRight}, kRareBlink, 12, Turns::kNever, 0, 0, 0};
+constexpr StandPlan kNanny = {{NannySceneLeft, NannySceneRight},
+                              kRareBlink,
+                              kShortBlink,
+                              Turns::kAlways,
+                              Pixels(1),
+                              -Pixels(2),
+                              0};
 constexpr StandPlan kMoll = {
     {MollLeft, MollRight}, kRareBlink, kShortBlink, Turns::kAlways, -Pixels(1), -Pixels(2), 0};
 constexpr StandPlan kTuck = {
     {TuckLeft, TuckRight}, kRareBlink, kShortBlink, Turns::kAlways, -Pixels(1), -Pixels(2), 0};
-constexpr StandPlan kGunsmith = {
-    {GunsmithLeft, GunsmithRight}, kUsualBlink, kShortBlink, Turns::kNever, 0, Pixels(4), 0};
+constexpr StandPlan kGunsmith = {{GunsmithSceneLeft, GunsmithSceneRight},
+                                 kUsualBlink,
+                                 kShortBlink,
+                                 Turns::kNever,
+                                 0,
+                                 Pixels(4),
+                                 0};
 constexpr StandPlan kServant = {
     {ServantLeft, ServantRight}, kRareBlink, kShortBlink, Turns::kAlways, Pixels(1), -Pixels(2), 0};
-constexpr StandPlan kKeeper = {{KeeperLeft, KeeperRight}, 61, kShortBlink, Turns::kNever, 0, 0, 32};
+constexpr StandPlan kKeeper = {
+    {KeeperSceneLeft, KeeperSceneRight}, 61, kShortBlink, Turns::kNever, 0, 0, 32};
 
 constexpr int kMinerPoseCell = 2;
 constexpr int kNannyHandingCell = 2;

@@ -155,7 +155,7 @@ void ActScriptedNpc4(Npc& n) {
       break;
   }
   Fall(n, 64);
-  n.spriteRect = CellFacing({TinkerLeft, TinkerRight}, n, n.animFrame);
+  n.spriteRect = CellFacing({TinkerSceneLeft, TinkerSceneRight}, n, n.animFrame);
 }
 
 // Pip: 8 px higher at first; bounces on the spot (a slow two-frame loop) facing the player;
@@ -241,7 +241,7 @@ void ActScriptedScientist(Npc& n) {
     default:
       break;
   }
-  n.spriteRect = CellFacing({SageLeft, SageRight}, n, n.animFrame);
+  n.spriteRect = CellFacing({SageSceneLeft, SageSceneRight}, n, n.animFrame);
 }
 
 // Bram comes through the teleporter: 6 px higher, he flickers in for 64 frames (the teleport
@@ -424,5 +424,5 @@ void ActTwoPoseFigure(Npc& n) {
     Animate(n, 7, 0, 1);
   }
   const int32_t cell = n.animFrame >= 3 ? n.animFrame - 1 : n.animFrame;
-  n.spriteRect = CellFacing({FarmerLeft, FarmerRight}, n, cell);
+  n.spriteRect = CellFacing({FarmerSceneLeft, FarmerSceneRight}, n, cell);
 }

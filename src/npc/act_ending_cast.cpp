@@ -23,20 +23,20 @@ namespace field = layout::field;
 // member 9 also wide.
 constexpr CastMember kMembers[] = {
     // 0 the courier (a held item in hand)
-    {regu::CourierLeft(0), regu::CourierRight(0), regu::CourierLeft(1), regu::CourierRight(1),
-     false, false, false},
+    {regu::CourierEndingLeft(0), regu::CourierEndingRight(0), regu::CourierEndingLeft(1),
+     regu::CourierEndingRight(1), false, false, false},
     // 1 Osk, the elder
     {regu::ElderLeft(2), regu::ElderRight(2), regu::ElderLeft(0), regu::ElderRight(0), false, false,
      false},
     // 2 the Sage
-    {regu::SageLeft(5), regu::SageRight(5), regu::SageLeft(0), regu::SageRight(0), false, true,
-     false},
+    {regu::SageSceneLeft(5), regu::SageSceneRight(5), regu::SageSceneLeft(0),
+     regu::SageSceneRight(0), false, true, false},
     // 3 Pell, the lamp-girl
     {regu::LampGirlLeft(1), regu::LampGirlRight(1), regu::LampGirlLeft(0), regu::LampGirlRight(0),
      false, false, false},
     // 4 the keeper of the wells
-    {regu::KeeperLeft(2), regu::KeeperRight(2), regu::KeeperLeft(0), regu::KeeperRight(0), false,
-     true, false},
+    {regu::KeeperSceneLeft(2), regu::KeeperSceneRight(2), regu::KeeperSceneLeft(0),
+     regu::KeeperSceneRight(0), false, true, false},
     // 5 Brann, the digger
     {regu::DiggerLeft(1), regu::DiggerRight(1), regu::DiggerLeft(0), regu::DiggerRight(0), false,
      false, false},
@@ -56,8 +56,8 @@ constexpr CastMember kMembers[] = {
     {regu::HopperLeft(2), regu::HopperRight(2), regu::HopperLeft(0), regu::HopperRight(0), false,
      false, false},
     // 11 Nanny
-    {regu::NannyLeft(2), regu::NannyRight(2), regu::NannyLeft(0), regu::NannyRight(0), false, false,
-     false},
+    {regu::NannySceneLeft(2), regu::NannySceneRight(2), regu::NannySceneLeft(0),
+     regu::NannySceneRight(0), false, false, false},
     // 12 the Seer
     {field::SeerLeft(0), field::SeerRight(0), field::SeerLeft(1), field::SeerRight(1), true, true,
      false},

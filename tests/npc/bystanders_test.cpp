@@ -5,7 +5,7 @@
 
 #include "common/random.h"
 #include "content/layout.h"
-#include "npc/cast_fixture.h"
+#include "npc/cast_scene_fixture.h"
 #include "player/player.h"
 
 namespace {
@@ -34,17 +34,22 @@ struct Person {
 };
 
 const Person kPeople[] = {
-    {NpcIdler7, 0, 0, 121, 8, layout::npcregu::WeaverLeft(0), layout::npcregu::WeaverLeft(1)},
+    {NpcIdler7, 0, 0, 121, 8, layout::npcregu::WeaverSceneLeft(0),
+     layout::npcregu::WeaverSceneLeft(1)},
     {NpcBystander3, 0, 0, 161, 12, layout::npcregu::MinerLeft(0), layout::npcregu::MinerLeft(1)},
     {NpcBystander4, 0, 0, 161, 12, layout::npcregu::Miner2Left(0), layout::npcregu::Miner2Left(1)},
-    {NpcIdler8, 0, 0, 161, 12, layout::npcregu::HermitLeft(0), layout::npcregu::HermitLeft(1)},
-    {NpcBystander5, 1, -2, 161, 8, layout::npcregu::NannyLeft(0), layout::npcregu::NannyLeft(1)},
+    {NpcIdler8, 0, 0, 161, 12, layout::npcregu::HermitSceneLeft(0),
+     layout::npcregu::HermitSceneLeft(1)},
+    {NpcBystander5, 1, -2, 161, 8, layout::npcregu::NannySceneLeft(0),
+     layout::npcregu::NannySceneLeft(1)},
     {NpcBystander6, -1, -2, 161, 8, layout::npcregu::MollLeft(0), layout::npcregu::MollLeft(1)},
     {NpcBystander7, -1, -2, 161, 8, layout::npcregu::TuckLeft(0), layout::npcregu::TuckLeft(1)},
-    {NpcIdler9, 0, 4, 121, 8, layout::npcregu::GunsmithLeft(0), layout::npcregu::GunsmithLeft(1)},
+    {NpcIdler9, 0, 4, 121, 8, layout::npcregu::GunsmithSceneLeft(0),
+     layout::npcregu::GunsmithSceneLeft(1)},
     {NpcBystander8, 1, -2, 161, 8, layout::npcregu::ServantLeft(0),
      layout::npcregu::ServantLeft(1)},
-    {NpcWalker, 0, 0, 61, 8, layout::npcregu::KeeperLeft(0), layout::npcregu::KeeperLeft(1)},
+    {NpcWalker, 0, 0, 61, 8, layout::npcregu::KeeperSceneLeft(0),
+     layout::npcregu::KeeperSceneLeft(1)},
 };
 
 // Each stands where its first frame puts it and blinks exactly when its odds say: the first
@@ -136,16 +141,16 @@ TEST_F(BystandersTest, PosesTheirScriptsSet) {
   NpcFrame();
   EXPECT_EQ(keeper.direction, DirRight);
   EXPECT_EQ(keeper.x, x + 512);
-  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperRight(2)));
+  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperSceneRight(2)));
   NpcFrames(4);
   EXPECT_EQ(keeper.x, x + 5 * 512);
-  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperRight(3)));
+  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperSceneRight(3)));
   keeper.state = 20;
   NpcFrame();
   const int32_t stopped = keeper.x;
   NpcFrames(5);
   EXPECT_EQ(keeper.x, stopped);
-  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperRight(4)));
+  EXPECT_TRUE(SameRect(keeper.spriteRect, regu::KeeperSceneRight(4)));
 
   Npc& nanny = Spawn(NpcBystander5, 14, 17);
   NpcFrame();
@@ -158,7 +163,8 @@ TEST_F(BystandersTest, PosesTheirScriptsSet) {
       EXPECT_EQ(h.y, nanny.y - Pixels(16));
     }
   }
-  const Rect handing = nanny.direction == DirLeft ? regu::NannyLeft(2) : regu::NannyRight(2);
+  const Rect handing =
+      nanny.direction == DirLeft ? regu::NannySceneLeft(2) : regu::NannySceneRight(2);
   EXPECT_TRUE(SameRect(nanny.spriteRect, handing));
 }
 

@@ -6,7 +6,7 @@
 #include "common/game_state.h"
 #include "content/layout.h"
 #include "input/key_mapping.h"
-#include "npc/cast_fixture.h"
+#include "npc/cast_scene_fixture.h"
 #include "npc/companion.h"
 #include "player/player.h"
 #include "projectiles/bullet.h"

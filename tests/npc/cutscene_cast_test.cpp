@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/layout.h"
-#include "npc/cast_fixture.h"
+#include "npc/cast_scene_fixture.h"
 #include "npc/routines.h"
 #include "player/player.h"
 
@@ -46,18 +46,19 @@ TEST_F(CutsceneCastTest, EachNamedStateDoesWhatItsLineSays) {
     Rect picture;
   };
   const Case cases[] = {
-      {"Wick throws up his arms", NpcScriptedNpc4, 10, 5, 0, 0, regu::TinkerLeft(2)},
-      {"Wick cowers", NpcScriptedNpc4, 30, 5, 0, 0, regu::TinkerLeft(4)},
-      {"Wick walks right at 512", NpcScriptedNpc4, 50, 16, 16 * 512, 0, regu::TinkerRight(6)},
-      {"Wick stops after 32 frames", NpcScriptedNpc4, 50, 33, 32 * 512, 0, regu::TinkerRight(0)},
+      {"Wick throws up his arms", NpcScriptedNpc4, 10, 5, 0, 0, regu::TinkerSceneLeft(2)},
+      {"Wick cowers", NpcScriptedNpc4, 30, 5, 0, 0, regu::TinkerSceneLeft(4)},
+      {"Wick walks right at 512", NpcScriptedNpc4, 50, 16, 16 * 512, 0, regu::TinkerSceneRight(6)},
+      {"Wick stops after 32 frames", NpcScriptedNpc4, 50, 33, 32 * 512, 0,
+       regu::TinkerSceneRight(0)},
       {"Pip crouches 10 frames", NpcScriptedJumper, 10, 10, 0, 0, regu::LeaperLeft(2)},
-      {"the Sage points", NpcScriptedScientist, 30, 3, 0, 0, regu::SageLeft(4)},
-      {"the Sage raises his arms", NpcScriptedScientist, 40, 3, 0, 0, regu::SageLeft(5)},
+      {"the Sage points", NpcScriptedScientist, 30, 3, 0, 0, regu::SageSceneLeft(4)},
+      {"the Sage raises his arms", NpcScriptedScientist, 40, 3, 0, 0, regu::SageSceneLeft(5)},
       {"Quill walks right at 256", NpcScriptedNpc5, 20, 10, 10 * 256, 0, regu::ClerkRight(3)},
       {"Quill gestures 8 times", NpcScriptedNpc5, 10, 129, 0, 0, regu::ClerkLeft(0)},
       {"Quill gestures and bows", NpcScriptedNpc5, 40, 129, 0, 0, regu::ClerkLeft(4)},
       {"Ada looks up", NpcScriptedSitter, 10, 3, 0, 0, regu::SitterLeft(1)},
-      {"the farmer wipes his brow", NpcTwoPoseFigure, 10, 1, 0, 0, regu::FarmerLeft(2)},
+      {"the farmer wipes his brow", NpcTwoPoseFigure, 10, 1, 0, 0, regu::FarmerSceneLeft(2)},
   };
   SetMap(kFloorRoom);
   PlayerFarLeft();
@@ -108,7 +109,7 @@ TEST_F(CutsceneCastTest, WickIsThrownAndLandsTrembling) {
   NpcFrame();
   EXPECT_EQ(wick.vx, 512);
   EXPECT_EQ(wick.vy, -1024 + 64);
-  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerLeft(3)));
+  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerSceneLeft(3)));
   int frames = 1;
   while (wick.state != 22 && frames < 200) {
     NpcFrame();
@@ -116,7 +117,7 @@ TEST_F(CutsceneCastTest, WickIsThrownAndLandsTrembling) {
   }
   ASSERT_EQ(wick.state, 22) << "he lands";
   EXPECT_EQ(frames, 33) << "up and down again at gravity 64";
-  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerLeft(4)));
+  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerSceneLeft(4)));
   const int32_t landed = wick.x;
   EXPECT_GT(landed, x);
   NpcFrame();
@@ -132,7 +133,7 @@ TEST_F(CutsceneCastTest, WickIsThrownAndLandsTrembling) {
   EXPECT_EQ(wick.vy, -512 + 64);
   NpcFrames(30);
   EXPECT_EQ(wick.state, 42);
-  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerLeft(5)));
+  EXPECT_TRUE(SameRect(wick.spriteRect, regu::TinkerSceneLeft(5)));
 }
 
 // Pip bounces in a slow two-frame loop facing the player; state 10 crouches 10 frames, then
@@ -178,8 +179,8 @@ TEST_F(CutsceneCastTest, TheSageLaughsAndLetsHisShardsGo) {
     Rect last = sage.spriteRect;
     for (int i = 0; i < 10 * ticks; ++i) {
       NpcFrame();
-      EXPECT_TRUE(SameRect(sage.spriteRect, regu::SageLeft(2)) ||
-                  SameRect(sage.spriteRect, regu::SageLeft(3)));
+      EXPECT_TRUE(SameRect(sage.spriteRect, regu::SageSceneLeft(2)) ||
+                  SameRect(sage.spriteRect, regu::SageSceneLeft(3)));
       if (SameRect(last, sage.spriteRect)) {
         ++runs.back();
       } else {
@@ -317,7 +318,7 @@ TEST_F(CutsceneCastTest, TheFarmersTwoLoops) {
     seen += static_cast<char>('0' + farmer.animFrame);
   }
   EXPECT_EQ(seen, "333333444444433");
-  EXPECT_TRUE(SameRect(farmer.spriteRect, regu::FarmerLeft(2)));
+  EXPECT_TRUE(SameRect(farmer.spriteRect, regu::FarmerSceneLeft(2)));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "content/layout.h"
 #include "graphics/surface.h"
-#include "npc/cast_fixture.h"
+#include "npc/cast_scene_fixture.h"
 #include "player/player.h"
 
 namespace {
@@ -25,11 +25,14 @@ TEST_F(EndingCastTest, TheDirectionValuePicksTheMemberAndItsFacing) {
     Rect falling, standing;
   };
   const Case cases[] = {
-      {"the courier", 0, DirLeft, SurfNpcRegu, 8, 8, regu::CourierLeft(0), regu::CourierLeft(1)},
+      {"the courier", 0, DirLeft, SurfNpcRegu, 8, 8, regu::CourierEndingLeft(0),
+       regu::CourierEndingLeft(1)},
       {"Osk", 102, DirRight, SurfNpcRegu, 8, 8, regu::ElderRight(2), regu::ElderRight(0)},
-      {"the Sage", 200, DirLeft, SurfNpcRegu, 16, 8, regu::SageLeft(5), regu::SageLeft(0)},
+      {"the Sage", 200, DirLeft, SurfNpcRegu, 16, 8, regu::SageSceneLeft(5),
+       regu::SageSceneLeft(0)},
       {"Pell", 302, DirRight, SurfNpcRegu, 8, 8, regu::LampGirlRight(1), regu::LampGirlRight(0)},
-      {"the keeper", 400, DirLeft, SurfNpcRegu, 16, 8, regu::KeeperLeft(2), regu::KeeperLeft(0)},
+      {"the keeper", 400, DirLeft, SurfNpcRegu, 16, 8, regu::KeeperSceneLeft(2),
+       regu::KeeperSceneLeft(0)},
       {"Brann", 500, DirLeft, SurfNpcRegu, 8, 8, regu::DiggerLeft(1), regu::DiggerLeft(0)},
       {"the wanderer", 602, DirRight, SurfNpcRegu, 8, 8, regu::WandererWalkRight(0),
        regu::WandererStandRight},
@@ -39,7 +42,7 @@ TEST_F(EndingCastTest, TheDirectionValuePicksTheMemberAndItsFacing) {
       {"the warden", 900, DirLeft, SurfStageNpc1, 16, 16, field::WardenLeft(0),
        field::WardenLeft(1)},
       {"the hopper", 1002, DirRight, SurfNpcRegu, 8, 8, regu::HopperRight(2), regu::HopperRight(0)},
-      {"Nanny", 1100, DirLeft, SurfNpcRegu, 8, 8, regu::NannyLeft(2), regu::NannyLeft(0)},
+      {"Nanny", 1100, DirLeft, SurfNpcRegu, 8, 8, regu::NannySceneLeft(2), regu::NannySceneLeft(0)},
       {"the Seer", 1202, DirRight, SurfStageNpc1, 16, 8, field::SeerRight(0), field::SeerRight(1)},
       {"a hatchling", 1300, DirLeft, SurfStageNpc1, 8, 8, field::HatchlingLeft(0),
        field::HatchlingLeft(1)},

@@ -1,4 +1,4 @@
-#include "npc/cast_fixture.h"
+#include "npc/cast_scene_fixture.h"
 
 #include "audio/synth.h"
 
