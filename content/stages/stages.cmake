@@ -81,7 +81,7 @@ endforeach()
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
-  "Field stage"
+  "Field Field"
   "Folk Folk"
   "Grave stage"
 )
