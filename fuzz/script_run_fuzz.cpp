@@ -5,10 +5,15 @@
 //
 // Input: byte 0 picks the event (odd: the first event the text holds; even: the number in
 // bytes 1-2), byte 2 seeds the keys, the rest is the script file.
+
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 
+#include "common/folders.h"
 #include "common/game_state.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
@@ -26,8 +31,17 @@ void Check(bool condition) {
   if (!condition) __builtin_trap();
 }
 
+std::string g_home;
+
 bool SetUp() {
-  HeadlessReset(".");
+  // A folder of its own stands for the executable's: what the script's failures write to the
+  // error log goes there, and goes with the process.
+  char tmpl[] = "/tmp/mwscriptfuzz.XXXXXX";
+  if (::mkdtemp(tmpl) == nullptr) return false;
+  g_home = tmpl;
+  std::atexit([] { std::filesystem::remove_all(g_home); });
+  HeadlessReset(g_home);
+  SetProgramFolders(g_home);
   InitDisplay(DisplayWindowed1x, 0);
   CreateTextFont("");
   MakeGenericSurface(320, 240, SurfTextBox, true);
@@ -59,17 +73,10 @@ void CheckState() {
 
 }  // namespace
 
-// fontconfig keeps parts of its configuration, made once per process when the text font is
-// first used, where the leak check cannot trace them; they are the library's, not ours.
-extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = SetUp();
   Check(ready);
   if (size < 3) return 0;
-  HeadlessReset(".");  // forgets the message boxes of earlier inputs
   const bool first_event = data[0] & 1;
   const int32_t number = (data[1] | data[2] << 8) % 10000;
   uint32_t keys = data[2] * 2654435761u + 1;
@@ -97,5 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (result != 1 || CurrentScript.mode == ScriptIdle) break;
   }
   KeyHeld = KeyTrigger = 0;
+  // Forgets the message boxes this input showed, so nothing it made outlives it.
+  HeadlessClearScript();
   return 0;
 }

@@ -70,6 +70,32 @@ __attribute__((target("avx2"))) void KeyedAvx2(uint32_t* dst, int dst_pitch, con
 }
 #endif
 
+// The opaque copy, row by row. Rows of sprites and tiles are short (16 pixels for a tile), so
+// they are copied with vector loads and stores in place of a library call per row.
+void OpaqueScalar(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
+                  int height) {
+  for (int y = 0; y < height; ++y) {
+    std::memmove(dst + static_cast<long>(y) * dst_pitch, src + static_cast<long>(y) * src_pitch,
+                 width * sizeof(uint32_t));
+  }
+}
+
+#ifdef MW_X86
+__attribute__((target("avx2"))) void OpaqueAvx2(uint32_t* dst, int dst_pitch, const uint32_t* src,
+                                                int src_pitch, int width, int height) {
+  for (int y = 0; y < height; ++y) {
+    uint32_t* d = dst + static_cast<long>(y) * dst_pitch;
+    const uint32_t* s = src + static_cast<long>(y) * src_pitch;
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + x),
+                          _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + x)));
+    }
+    for (; x < width; ++x) d[x] = s[x];
+  }
+}
+#endif
+
 using KeyedFn = void (*)(uint32_t*, int, const uint32_t*, int, int, int);
 
 KeyedFn ChooseKeyed() {
@@ -84,6 +110,16 @@ KeyedFn ChooseKeyed() {
 
 const KeyedFn g_keyed = ChooseKeyed();
 
+KeyedFn ChooseOpaque() {
+#ifdef MW_X86
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) return OpaqueAvx2;
+#endif
+  return OpaqueScalar;
+}
+
+const KeyedFn g_opaque = ChooseOpaque();
+
 }  // namespace
 
 void CopyPixelsKeyed(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
@@ -93,10 +129,7 @@ void CopyPixelsKeyed(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_
 
 void CopyPixelsOpaque(uint32_t* dst, int dst_pitch, const uint32_t* src, int src_pitch, int width,
                       int height) {
-  for (int y = 0; y < height; ++y) {
-    std::memmove(dst + static_cast<long>(y) * dst_pitch, src + static_cast<long>(y) * src_pitch,
-                 width * sizeof(uint32_t));
-  }
+  (g_opaque ? g_opaque : OpaqueScalar)(dst, dst_pitch, src, src_pitch, width, height);
 }
 
 void FillPixels(uint32_t* dst, int pitch, int width, int height, uint32_t value) {

@@ -2,6 +2,7 @@
 // (0x00RRGGBB) already enlarged by the magnification; pixel value 0 is the colour key.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -62,6 +63,21 @@ struct Surface {
   bool exists = false;
   bool lost = false;
 };
+
+// The largest picture a slot holds, in logical pixels: the size the Parts give the generated
+// slots (the tileset 256 x 256, the map name 160 x 16, the damage numbers 40 x 240, the message
+// lines 216 x 16) and the logical screen, 320 x 240, for every other. A bitmap larger than its
+// slot is cut to it while it is read, so no picture, however large its file, takes more memory
+// than its slot; with every slot at its limit the whole table stays within SurfaceBudgetBytes.
+struct SurfaceSize {
+  int width;
+  int height;
+};
+SurfaceSize SurfaceSizeLimit(int id);
+// Bytes of pixels the back buffer and all 40 slots can take at their limits (44.5 MB at
+// magnification 2, 11.1 MB at 1), and what they take now.
+size_t SurfaceBudgetBytes(int magnification);
+size_t SurfaceBytesInUse();
 
 // Display kinds for InitDisplay.
 enum DisplayKind : int { DisplayWindowed1x = 0, DisplayWindowed2x = 1, DisplayFullScreen = 2 };

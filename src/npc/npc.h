@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "common/error_log.h"
 #include "common/hit_flags.h"
 #include "common/types.h"
 #include "content/npc_types.h"
@@ -87,8 +88,9 @@ void ClearNpcs();
 // Replaces every character with the stage's placed ones (path relative to the data folder, as
 // "stage\\Cabin1.pxe"). False, with the array untouched, when the file cannot be opened, its tag
 // is wrong or it ends before the rows it declares. Rows beyond the 342 slots from 170 are
-// dropped; a row whose type has no routine or table row leaves its slot free.
-bool LoadEntityFile(const char* path);
+// dropped; a row whose type has no routine or table row leaves its slot free. *error (when
+// given) says why a load failed.
+bool LoadEntityFile(const char* path, FileError* error = nullptr);
 // A new character in the first free slot at or after start_index (a start below 0 searches
 // from 0); nothing, and null, when no slot up to the last is free or the type is unknown. With
 // a parent, the parent's generation is remembered with it.

@@ -120,17 +120,26 @@ void ClearNpcs() {
   for (Npc& n : Npcs) n = Npc();
 }
 
-bool LoadEntityFile(const char* path) {
+bool LoadEntityFile(const char* path, FileError* error) {
   char full[1024];
   const int len = std::snprintf(full, sizeof full, "%s\\%s", DataFolder().c_str(), path);
-  if (len <= 0 || static_cast<size_t>(len) >= sizeof full) return false;
+  if (len <= 0 || static_cast<size_t>(len) >= sizeof full) {
+    SetFileError(error, path, "the path is too long");
+    return false;
+  }
   FILE* file = PlatOpenFile(full, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    SetOpenError(error, path);
+    return false;
+  }
   EntityFileInfo info;
-  const char* error = nullptr;
-  const bool ok = ReadEntityFile(file, g_rows, EntityRowCapacity, &info, &error);
+  const char* why = nullptr;
+  const bool ok = ReadEntityFile(file, g_rows, EntityRowCapacity, &info, &why);
   std::fclose(file);
-  if (!ok) return false;
+  if (!ok) {
+    SetFileError(error, path, why);
+    return false;
+  }
 
   ClearNpcs();
   for (int32_t k = 0; k < info.placed; ++k) {

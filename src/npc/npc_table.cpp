@@ -19,30 +19,55 @@ NpcBox ToBox(const NpcTypeBox& b) {
 }
 }  // namespace
 
-bool LoadNpcTypeTable(const char* path) {
+bool LoadNpcTypeTable(const char* path, FileError* error) {
   FreeNpcTypeTable();
   FILE* file = PlatOpenFile(path, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    SetOpenError(error, path);
+    return false;
+  }
   long size = -1;
   if (std::fseek(file, 0, SEEK_END) == 0) size = std::ftell(file);
   if (size < 0 || std::fseek(file, 0, SEEK_SET) != 0) {
     std::fclose(file);
+    SetFileError(error, path, "the file's length cannot be read");
+    return false;
+  }
+  const size_t rows = NpcTableRowCount(static_cast<size_t>(size));
+  if (rows > kNpcTableRowLimit) {
+    std::fclose(file);
+    const std::string why = std::to_string(size) + " bytes hold " + std::to_string(rows) +
+                            " rows, more than the " + std::to_string(kNpcTableRowLimit) +
+                            " types a character can have";
+    SetFileError(error, path, why.c_str());
     return false;
   }
   // The whole file is read before a row is taken, so a short read fails the load.
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  std::vector<uint8_t> bytes;
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    std::fclose(file);
+    SetFileError(error, path, "not enough memory to read it");
+    return false;
+  }
   const size_t got = bytes.empty() ? 0 : std::fread(bytes.data(), 1, bytes.size(), file);
   std::fclose(file);
-  if (got != bytes.size()) return false;
+  if (got != bytes.size()) {
+    SetFileError(error, path, "the file cannot be read to its end");
+    return false;
+  }
 
-  const size_t rows = NpcTableRowCount(bytes.size());
-  if (rows < kNpcTypeCount) return false;
-  NpcTypeInfo* table = new (std::nothrow) NpcTypeInfo[rows];
-  if (table == nullptr) return false;
+  NpcTypeInfo* table = new (std::nothrow) NpcTypeInfo[rows < 1 ? 1 : rows];
+  if (table == nullptr) {
+    SetFileError(error, path, "not enough memory for its rows");
+    return false;
+  }
   size_t count = 0;
-  std::string error;
-  if (!ParseNpcTable(bytes.data(), bytes.size(), table, rows, &count, &error)) {
+  std::string why;
+  if (!ParseNpcTable(bytes.data(), bytes.size(), table, rows, &count, &why)) {
     delete[] table;
+    SetFileError(error, path, why.c_str());
     return false;
   }
   g_rows = table;

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActPlaceholder(Npc& n);    // 0
@@ -19,6 +20,13 @@ void ActChestOpen(Npc& n);      // 21
 void ActTeleporter(Npc& n);     // 22
 void ActTeleportLight(Npc& n);  // 23
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActEnemyShot(Npc& n);    // 11
+void ActBarrier(Npc& n);      // 13
+void ActDroppedItem(Npc& n);  // 14
+void ActComputer(Npc& n);     // 20
+void ActLift(Npc& n);         // 25
+
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
@@ -31,23 +39,23 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcAmbushFlier, ActNpcPending},
     {NpcDroppingHeavy, ActNpcPending},
     {NpcLeapingShooter, ActNpcPending},
-    {NpcEnemyShot, ActNpcPending},
+    {NpcEnemyShot, ActEnemyShot},
     {NpcScriptedHeavy, ActNpcPending},
-    {NpcBarrier, ActNpcPending},
-    {NpcDroppedItem, ActNpcPending},
+    {NpcBarrier, ActBarrier},
+    {NpcDroppedItem, ActDroppedItem},
     {NpcChestClosed, ActChestClosed},
     {NpcSavePoint, ActSavePoint},
     {NpcRefillStation, ActRefillStation},
     {NpcDoor, ActDoor},
     {NpcBurstingHeavy, ActNpcPending},
-    {NpcComputer, ActNpcPending},
+    {NpcComputer, ActComputer},
     {NpcChestOpen, ActChestOpen},
     {NpcTeleporter, ActTeleporter},
     {NpcTeleporterLight, ActTeleportLight},
     {NpcFlyingHopper, ActNpcPending},
-    {NpcLift, ActNpcPending},
+    {NpcLift, ActLift},
     {NpcDivingBat, ActNpcPending},
-    {NpcStaticPicture, ActNpcPending},
+    {NpcStaticPicture, ActStaticPicture},
     {NpcSmallFlyingHopper, ActNpcPending},
     {NpcWatcher, ActNpcPending},
 };

@@ -4,36 +4,46 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActSign(Npc& n);       // 39
 void ActVillager(Npc& n);   // 40
 void ActVillager2(Npc& n);  // 55
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActTwinkle(Npc& n);       // 32
+void ActBouncingShot(Npc& n);  // 33
+void ActFire(Npc& n);          // 38
+void ActRaisedSign(Npc& n);    // 43
+void ActTouchTrigger(Npc& n);  // 46
+void ActNothing(Npc& n);       // 52
+
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
-    {NpcSleeper, ActNpcPending},
+    {NpcSleeper, ActSleeper},
     {NpcHangingBat, ActNpcPending},
-    {NpcTwinkle, ActNpcPending},
-    {NpcBouncingShot, ActNpcPending},
-    {NpcStaticByFacing, ActNpcPending},
+    {NpcTwinkle, ActTwinkle},
+    {NpcBouncingShot, ActBouncingShot},
+    {NpcStaticByFacing, ActStaticByFacing},
     {NpcStationaryShooter, ActNpcPending},
     {NpcHoveringLeaper, ActNpcPending},
-    {NpcTwoFrameProp, ActNpcPending},
-    {NpcFire, ActNpcPending},
+    {NpcTwoFrameProp, ActTwoFrameProp},
+    {NpcFire, ActFire},
     {NpcSign, ActSign},
     {NpcVillager, ActVillager},
-    {NpcRaisedFixture, ActNpcPending},
-    {NpcScriptedCompanion, ActNpcPending},
-    {NpcRaisedSign, ActNpcPending},
+    {NpcRaisedFixture, ActRaisedFixture},
+    {NpcScriptedCompanion, ActScriptedCompanion},
+    {NpcRaisedSign, ActRaisedSign},
     {NpcWallCircler, ActNpcPending},
     {NpcBouncingFragment, ActNpcPending},
-    {NpcTouchTrigger, ActNpcPending},
+    {NpcTouchTrigger, ActTouchTrigger},
     {NpcBurrowingJaws, ActNpcPending},
     {NpcBouncingSpit, ActNpcPending},
     {NpcRiderGunner, ActNpcPending},
     {NpcBouncingBone, ActNpcPending},
     {NpcRiderMount, ActNpcPending},
-    {NpcNothing, ActNpcPending},
+    {NpcNothing, ActNothing},
     {NpcWalkerLeg, ActNpcPending},
     {NpcLeggedWalker, ActNpcPending},
     {NpcVillager2, ActVillager2},

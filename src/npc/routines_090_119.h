@@ -4,37 +4,51 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActNothing(Npc& n);              // 90, 116, 119
+void ActFanLeft(Npc& n);              // 96
+void ActFanUp(Npc& n);                // 97
+void ActFanRight(Npc& n);             // 98
+void ActFanDown(Npc& n);              // 99
+void ActEnemyWaveShot(Npc& n);        // 103
+void ActSpeechBubble(Npc& n);         // 105
+void ActSpeechBubbleEmitter(Npc& n);  // 106
+void ActEnemyShot3(Npc& n);           // 108
+void ActPress(Npc& n);                // 114
+
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
-    {NpcNothing2, ActNpcPending},
-    {NpcLoweredFixture, ActNpcPending},
-    {NpcSeatedWorker2, ActNpcPending},
-    {NpcVillager4, ActNpcPending},
+    {NpcNothing2, ActNothing},
+    {NpcLoweredFixture, ActLoweredFixture},
+    {NpcSeatedWorker2, ActSeatedWorker2},
+    {NpcVillager4, ActVillager4},
     {NpcJellyfish, ActNpcPending},
     {NpcJellyfish2, ActNpcPending},
-    {NpcFanLeft, ActNpcPending},
-    {NpcFanUp, ActNpcPending},
-    {NpcFanRight, ActNpcPending},
-    {NpcFanDown, ActNpcPending},
-    {NpcLoweredFixture2, ActNpcPending},
-    {NpcThreeFrameProp, ActNpcPending},
-    {NpcFourFrameProp2, ActNpcPending},
-    {NpcEnemyWaveShot, ActNpcPending},
+    {NpcFanLeft, ActFanLeft},
+    {NpcFanUp, ActFanUp},
+    {NpcFanRight, ActFanRight},
+    {NpcFanDown, ActFanDown},
+    {NpcLoweredFixture2, ActLoweredFixture2},
+    {NpcThreeFrameProp, ActThreeFrameProp},
+    {NpcFourFrameProp2, ActFourFrameProp2},
+    {NpcEnemyWaveShot, ActEnemyWaveShot},
     {NpcFrog, ActNpcPending},
-    {NpcSpeechBubble, ActNpcPending},
-    {NpcSpeechBubbleEmitter, ActNpcPending},
+    {NpcSpeechBubble, ActSpeechBubble},
+    {NpcSpeechBubbleEmitter, ActSpeechBubbleEmitter},
     {NpcScriptedMachine, ActNpcPending},
-    {NpcEnemyShot3, ActNpcPending},
-    {NpcBystander2, ActNpcPending},
+    {NpcEnemyShot3, ActEnemyShot3},
+    {NpcBystander2, ActBystander2},
     {NpcSmallFrog, ActNpcPending},
-    {NpcTeleportIn, ActNpcPending},
-    {NpcTeleportOut, ActNpcPending},
-    {NpcScriptedNpc, ActNpcPending},
-    {NpcPress, ActNpcPending},
+    {NpcTeleportIn, ActTeleportIn},
+    {NpcTeleportOut, ActTeleportOut},
+    {NpcScriptedNpc, ActScriptedNpc},
+    {NpcPress, ActPress},
     {NpcRavager, ActNpcPending},
-    {NpcNothing3, ActNpcPending},
-    {NpcScriptedNpc2, ActNpcPending},
+    {NpcNothing3, ActNothing},
+    {NpcScriptedNpc2, ActScriptedNpc2},
     {NpcGunner, ActNpcPending},
-    {NpcNothing4, ActNpcPending},
+    {NpcNothing4, ActNothing},
 };

@@ -4,19 +4,31 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActTrailSpark(Npc& n);   // 127
 void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActBolt(Npc& n);          // 123
+void ActSlidingBlock(Npc& n);  // 124
+void ActHiddenPickup(Npc& n);  // 125
+void ActNothing(Npc& n);       // 137
+void ActSlidingDoor(Npc& n);   // 138
+void ActLightning(Npc& n);     // 146
+void ActEnemyShot4(Npc& n);    // 148
+void ActPushBlock(Npc& n);     // 149
+
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
-    {NpcStaticByFacing3, ActNpcPending},
-    {NpcSleeper2, ActNpcPending},
-    {NpcBrawler, ActNpcPending},
-    {NpcBolt, ActNpcPending},
-    {NpcSlidingBlock, ActNpcPending},
-    {NpcHiddenPickup, ActNpcPending},
+    {NpcStaticByFacing3, ActStaticByFacing3},
+    {NpcSleeper2, ActSleeper2},
+    {NpcBrawler, ActBrawler},
+    {NpcBolt, ActBolt},
+    {NpcSlidingBlock, ActSlidingBlock},
+    {NpcHiddenPickup, ActHiddenPickup},
     {NpcPuppy, ActNpcPending},
     {NpcTrailSpark, ActTrailSpark},
     {NpcTrailSpark2, ActTrailSpark2},
@@ -24,21 +36,21 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcFriendlyBeast, ActNpcPending},
     {NpcSleeper3, ActNpcPending},
     {NpcBarker, ActNpcPending},
-    {NpcIdler2, ActNpcPending},
+    {NpcIdler2, ActIdler2},
     {NpcArmouredCrawler, ActNpcPending},
     {NpcBoneThrower, ActNpcPending},
     {NpcCarriedCompanion, ActNpcPending},
-    {NpcNothing5, ActNpcPending},
-    {NpcSlidingDoor, ActNpcPending},
-    {NpcScriptedNpc3, ActNpcPending},
+    {NpcNothing5, ActNothing},
+    {NpcSlidingDoor, ActSlidingDoor},
+    {NpcScriptedNpc3, ActScriptedNpc3},
     {NpcBossLikeBrute, ActNpcPending},
     {NpcThrownObject, ActNpcPending},
     {NpcHopper3, ActNpcPending},
-    {NpcStaticByFacing4, ActNpcPending},
-    {NpcTeleportInNpc, ActNpcPending},
-    {NpcHeldItem, ActNpcPending},
-    {NpcLightning, ActNpcPending},
+    {NpcStaticByFacing4, ActStaticByFacing4},
+    {NpcTeleportInNpc, ActTeleportInNpc},
+    {NpcHeldItem, ActHeldItem},
+    {NpcLightning, ActLightning},
     {NpcShootingFlyingHopper, ActNpcPending},
-    {NpcEnemyShot4, ActNpcPending},
-    {NpcPushBlock, ActNpcPending},
+    {NpcEnemyShot4, ActEnemyShot4},
+    {NpcPushBlock, ActPushBlock},
 };

@@ -4,37 +4,57 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActSlidingBlock2(Npc& n);     // 184
+void ActSlidingBlock3(Npc& n);     // 185
+void ActSlidingBlock4(Npc& n);     // 186
+void ActBreakableMachine(Npc& n);  // 190
+void ActWaterLevelDriver(Npc& n);  // 191
+void ActNothing(Npc& n);           // 195
+void ActDelayedWave(Npc& n);       // 198
+void ActWindStreak(Npc& n);        // 199
+void ActEnemyFireball(Npc& n);     // 202
+void ActFallingSpike(Npc& n);      // 204
+void ActFallingBlock(Npc& n);      // 205
+void ActCountdownDigit(Npc& n);    // 207
+void ActEnemyShot7(Npc& n);        // 209
+void ActCompanionGun(Npc& n);      // 181
+void ActCompanionGun2(Npc& n);     // 182
+void ActCompanionBubble(Npc& n);   // 183
+void ActHopper4(Npc& n);           // 203
+
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
-    {NpcCompanionGun, ActNpcPending},
-    {NpcCompanionGun2, ActNpcPending},
-    {NpcCompanionBubble, ActNpcPending},
-    {NpcSlidingBlock2, ActNpcPending},
-    {NpcSlidingBlock3, ActNpcPending},
-    {NpcSlidingBlock4, ActNpcPending},
+    {NpcCompanionGun, ActCompanionGun},
+    {NpcCompanionGun2, ActCompanionGun2},
+    {NpcCompanionBubble, ActCompanionBubble},
+    {NpcSlidingBlock2, ActSlidingBlock2},
+    {NpcSlidingBlock3, ActSlidingBlock3},
+    {NpcSlidingBlock4, ActSlidingBlock4},
     {NpcWisp, ActNpcPending},
     {NpcWispOrbiter, ActNpcPending},
     {NpcGhost, ActNpcPending},
-    {NpcBreakableMachine, ActNpcPending},
-    {NpcWaterLevelDriver, ActNpcPending},
-    {NpcVehicle, ActNpcPending},
-    {NpcShiftedFixture, ActNpcPending},
-    {NpcLoweredFixture3, ActNpcPending},
-    {NpcNothing6, ActNpcPending},
+    {NpcBreakableMachine, ActBreakableMachine},
+    {NpcWaterLevelDriver, ActWaterLevelDriver},
+    {NpcVehicle, ActVehicle},
+    {NpcShiftedFixture, ActShiftedFixture},
+    {NpcLoweredFixture3, ActLoweredFixture3},
+    {NpcNothing6, ActNothing},
     {NpcScrollingStrip, ActNpcPending},
     {NpcDartFish, ActNpcPending},
-    {NpcDelayedWave, ActNpcPending},
-    {NpcWindStreak, ActNpcPending},
+    {NpcDelayedWave, ActDelayedWave},
+    {NpcWindStreak, ActWindStreak},
     {NpcFireBreather, ActNpcPending},
-    {NpcStaticByFacing5, ActNpcPending},
-    {NpcEnemyFireball, ActNpcPending},
-    {NpcHopper4, ActNpcPending},
-    {NpcFallingSpike, ActNpcPending},
-    {NpcFallingBlock, ActNpcPending},
+    {NpcStaticByFacing5, ActStaticByFacing5},
+    {NpcEnemyFireball, ActEnemyFireball},
+    {NpcHopper4, ActHopper4},
+    {NpcFallingSpike, ActFallingSpike},
+    {NpcFallingBlock, ActFallingBlock},
     {NpcBigMine, ActNpcPending},
-    {NpcCountdownDigit, ActNpcPending},
+    {NpcCountdownDigit, ActCountdownDigit},
     {NpcAmbushShooter2, ActNpcPending},
-    {NpcEnemyShot7, ActNpcPending},
+    {NpcEnemyShot7, ActEnemyShot7},
     {NpcAmbushFlier2, ActNpcPending},
 };

@@ -4,37 +4,48 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
+
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActEnergyShot(Npc& n);         // 273
+void ActDebrisSwarmSource(Npc& n);  // 281
+void ActDustPuff(Npc& n);           // 287
+void ActQuakeMaker(Npc& n);         // 292
+void ActBlockRain(Npc& n);          // 294
+void ActBeacon(Npc& n);             // 300
+void ActTeleportInNpc2(Npc& n);     // 280
+void ActScriptedNpc5(Npc& n);       // 298
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
     {NpcFlyingBlockSource, ActNpcPending},
-    {NpcEnergyShot, ActNpcPending},
+    {NpcEnergyShot, ActEnergyShot},
     {NpcThrowingKnight, ActNpcPending},
     {NpcPuppy2, ActNpcPending},
     {NpcArmouredKnight, ActNpcPending},
     {NpcEnergyShot2, ActNpcPending},
     {NpcPacer3, ActNpcPending},
     {NpcFallingBlock2, ActNpcPending},
-    {NpcTeleportInNpc2, ActNpcPending},
-    {NpcDebrisSwarmSource, ActNpcPending},
+    {NpcTeleportInNpc2, ActTeleportInNpc2},
+    {NpcDebrisSwarmSource, ActDebrisSwarmSource},
     {NpcFlyingPlatform, ActNpcPending},
     {NpcMinionCaster, ActNpcPending},
     {NpcMinionRaider, ActNpcPending},
     {NpcSmallFireSerpent, ActNpcPending},
     {NpcSmallFireTrail, ActNpcPending},
-    {NpcDustPuff, ActNpcPending},
+    {NpcDustPuff, ActDustPuff},
     {NpcCrawler2, ActNpcPending},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
-    {NpcFixture2, ActNpcPending},
-    {NpcQuakeMaker, ActNpcPending},
+    {NpcFixture2, ActFixture2},
+    {NpcQuakeMaker, ActQuakeMaker},
     {NpcSmokeTrailMover, ActNpcPending},
-    {NpcBlockRain, ActNpcPending},
+    {NpcBlockRain, ActBlockRain},
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
     {NpcRiderFigure, ActNpcPending},
-    {NpcScriptedNpc5, ActNpcPending},
+    {NpcScriptedNpc5, ActScriptedNpc5},
     {NpcFloatingIsland, ActNpcPending},
-    {NpcBeacon, ActNpcPending},
+    {NpcBeacon, ActBeacon},
 };

@@ -4,16 +4,32 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
+
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActCameraDolly(Npc& n);          // 302
+void ActTimeBomb(Npc& n);             // 322
+void ActGhostLauncherSource(Npc& n);  // 324
+void ActSurpriseMark(Npc& n);         // 327
+void ActNothing(Npc& n);              // 328
+void ActBlinker(Npc& n);              // 329
+void ActHeldGun(Npc& n);              // 303
+void ActScriptedSitter(Npc& n);       // 304
+void ActIdler9(Npc& n);               // 306
+void ActBystander8(Npc& n);           // 307
+void ActPlayerPet(Npc& n);            // 320
+void ActPetGun(Npc& n);               // 321
+void ActScriptedPair(Npc& n);         // 326
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcHomingFish2, ActNpcPending},
-    {NpcCameraDolly, ActNpcPending},
-    {NpcHeldGun, ActNpcPending},
-    {NpcScriptedSitter, ActNpcPending},
-    {NpcSwayingProp, ActNpcPending},
-    {NpcIdler9, ActNpcPending},
-    {NpcBystander8, ActNpcPending},
+    {NpcCameraDolly, ActCameraDolly},
+    {NpcHeldGun, ActHeldGun},
+    {NpcScriptedSitter, ActScriptedSitter},
+    {NpcSwayingProp, ActSwayingProp},
+    {NpcIdler9, ActIdler9},
+    {NpcBystander8, ActBystander8},
     {NpcPuffer, ActNpcPending},
     {NpcFlier, ActNpcPending},
     {NpcHurler, ActNpcPending},
@@ -26,15 +42,15 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcBomber, ActNpcPending},
     {NpcDefeatedBomber, ActNpcPending},
     {NpcBomb, ActNpcPending},
-    {NpcPlayerPet, ActNpcPending},
-    {NpcPetGun, ActNpcPending},
-    {NpcTimeBomb, ActNpcPending},
+    {NpcPlayerPet, ActPlayerPet},
+    {NpcPetGun, ActPetGun},
+    {NpcTimeBomb, ActTimeBomb},
     {NpcGhostLauncher, ActNpcPending},
-    {NpcGhostLauncherSource, ActNpcPending},
+    {NpcGhostLauncherSource, ActGhostLauncherSource},
     {NpcLightningPillar, ActNpcPending},
-    {NpcScriptedPair, ActNpcPending},
-    {NpcSurpriseMark, ActNpcPending},
-    {NpcNothing11, ActNpcPending},
-    {NpcBlinker, ActNpcPending},
+    {NpcScriptedPair, ActScriptedPair},
+    {NpcSurpriseMark, ActSurpriseMark},
+    {NpcNothing11, ActNothing},
+    {NpcBlinker, ActBlinker},
     {NpcTileCrawler, ActNpcPending},
 };

@@ -4,16 +4,26 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
+
+// The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
+void ActSweat(Npc& n);          // 334
+void ActSmoker(Npc& n);         // 357
+void ActDripSpawner(Npc& n);    // 359
+void ActIdler10(Npc& n);        // 337
+void ActEndingCast(Npc& n);     // 352
+void ActAttachedPart(Npc& n);   // 355
+void ActTwoPoseFigure(Npc& n);  // 358
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
     {NpcShockwaveRunner, ActNpcPending},
     {NpcLightningCaller, ActNpcPending},
-    {NpcSweat, ActNpcPending},
+    {NpcSweat, ActSweat},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
-    {NpcIdler10, ActNpcPending},
+    {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
     {NpcFinalGuardian, ActNpcPending},
@@ -25,16 +35,16 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcOrbitingPlatform, ActNpcPending},
     {NpcWallLeaper, ActNpcPending},
     {NpcRisingSpike, ActNpcPending},
-    {NpcFixture3, ActNpcPending},
+    {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
-    {NpcEndingCast, ActNpcPending},
+    {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
-    {NpcAttachedPart, ActNpcPending},
+    {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
-    {NpcSmoker, ActNpcPending},
-    {NpcTwoPoseFigure, ActNpcPending},
-    {NpcDripSpawner, ActNpcPending},
-    {NpcEquipmentPicture, ActNpcPending},
+    {NpcSmoker, ActSmoker},
+    {NpcTwoPoseFigure, ActTwoPoseFigure},
+    {NpcDripSpawner, ActDripSpawner},
+    {NpcEquipmentPicture, ActEquipmentPicture},
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <new>
 #include <vector>
 
 #include "platform/audio.h"
@@ -223,7 +224,12 @@ int PlatCreateSoundBuffer(size_t capacity) {
     Buffer& b = m.buffers[i];
     if (b.exists) continue;
     b = Buffer();
-    b.samples.assign(capacity, 128);
+    try {
+      b.samples.assign(capacity, 128);
+    } catch (const std::bad_alloc&) {
+      b = Buffer();
+      return -1;
+    }
     b.exists = true;
     b.length = static_cast<uint32_t>(capacity);
     UpdateStep(b, m.rate);

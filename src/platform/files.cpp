@@ -34,12 +34,24 @@ bool FindFolded(const std::string& dir, const std::string& name, std::string* fo
   return ok;
 }
 
+std::string g_alias_from;
+std::string g_alias_to;
+
 }  // namespace
+
+void PlatSetFolderAlias(const std::string& from, const std::string& to) {
+  g_alias_from = from;
+  g_alias_to = to;
+}
 
 std::string PlatResolvePath(const char* path) {
   std::string p(path);
   for (char& c : p) {
     if (c == '\\') c = '/';
+  }
+  if (!g_alias_from.empty() && p.compare(0, g_alias_from.size(), g_alias_from) == 0 &&
+      (p.size() == g_alias_from.size() || p[g_alias_from.size()] == '/')) {
+    p = g_alias_to + p.substr(g_alias_from.size());
   }
   if (p.empty() || Exists(p)) return p;
 

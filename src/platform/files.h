@@ -17,6 +17,12 @@ std::string PlatExecutableFolder();
 // without regard to case. Components that don't exist are kept as given.
 std::string PlatResolvePath(const char* path);
 
+// From now on, a path inside the folder `from` (an absolute path with '/', no trailing one) is
+// read inside `to` instead, before anything else is resolved; an empty `from` ends that. The
+// headless runner points the data folder its home would hold at the folder it was given, so
+// it needs no link in a home it may not be able to write.
+void PlatSetFolderAlias(const std::string& from, const std::string& to);
+
 // fopen on the resolved path.
 FILE* PlatOpenFile(const char* path, const char* mode);
 // Size in bytes, or -1 when the file can't be found.

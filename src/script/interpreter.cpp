@@ -1,9 +1,11 @@
 #include "script/interpreter.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 #include "audio/sound.h"
+#include "common/error_log.h"
 #include "common/game_state.h"
 #include "input/key_mapping.h"
 #include "platform/window.h"
@@ -40,10 +42,29 @@ void BackToReading() {
   CurrentScript.blink = 0;
 }
 
+// The event the text at pos belongs to: the number after the last '#' before it, -1 if none.
+int32_t EventAt(int32_t pos) {
+  for (int32_t i = pos; i >= 0; --i) {
+    if (ScriptByteAt(i) == '#') return ReadScriptNumber(i + 1);
+  }
+  return -1;
+}
+
+// The message box, and the error log's line naming the script, the command and its event.
 int ReportUnknownCommand(int32_t pos) {
   char message[64];
   std::snprintf(message, sizeof message, kUnknownCommandFormat, ScriptByteAt(pos + 1),
                 ScriptByteAt(pos + 2), ScriptByteAt(pos + 3));
+  char name[kScriptNameSize];
+  GetScriptName(name);
+  char reason[48] = "unknown command <";
+  for (int k = 1; k <= 3; ++k) {
+    const uint8_t c = ScriptByteAt(pos + k);
+    const char shown[2] = {c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?', 0};
+    std::strncat(reason, shown, 1);
+  }
+  std::strncat(reason, " in event", sizeof reason - std::strlen(reason) - 1);
+  AppendFileErrorLog(name, reason, EventAt(pos));
   PlatShowMessageBox(message, kErrorCaption);
   return ReadQuit;
 }

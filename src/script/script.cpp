@@ -48,15 +48,36 @@ void SetLoaded(int32_t size) {
 
 // Reads a file of the data folder into the buffer at offset and descrambles it there. The
 // file must leave room for the terminator; *size receives its length.
-bool ReadPart(const char* name, int32_t offset, int32_t* size) {
+bool ReadPart(const char* name, int32_t offset, int32_t* size, FileError* error) {
   const std::string path = DataFolder() + "\\" + name;
-  const long n = PlatFileSize(path.c_str());
-  if (n < 0 || static_cast<unsigned long>(n) >= kScriptBufferSize - offset) return false;
   FILE* f = PlatOpenFile(path.c_str(), "rb");
-  if (!f) return false;
+  if (!f) {
+    SetOpenError(error, name);
+    return false;
+  }
+  long n = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) n = std::ftell(f);
+  if (n < 0 || std::fseek(f, 0, SEEK_SET) != 0) {
+    std::fclose(f);
+    SetFileError(error, name, "the file's length cannot be read");
+    return false;
+  }
+  if (static_cast<unsigned long>(n) >= kScriptBufferSize - offset) {
+    std::fclose(f);
+    char why[kFileErrorReasonSize];
+    std::snprintf(why, sizeof why,
+                  offset ? "with Head.tsc the script is larger than its buffer (%d bytes)"
+                         : "the script is larger than its buffer (%d bytes)",
+                  static_cast<int>(kScriptBufferSize));
+    SetFileError(error, name, why);
+    return false;
+  }
   const size_t got = n ? std::fread(g_buffer + offset, 1, static_cast<size_t>(n), f) : 0;
   std::fclose(f);
-  if (got != static_cast<size_t>(n)) return false;
+  if (got != static_cast<size_t>(n)) {
+    SetFileError(error, name, "the file cannot be read to its end");
+    return false;
+  }
   DescrambleScript(g_buffer + offset, got);
   *size = static_cast<int32_t>(n);
   return true;
@@ -128,10 +149,13 @@ void EndScriptEngine() {
   for (int i = 0; i < kTextLineSlots; ++i) ReleaseSurface(SurfTextLine0 + i);
 }
 
-bool LoadScriptFile(const char* name) {
-  if (!g_buffer) return false;
+bool LoadScriptFile(const char* name, FileError* error) {
+  if (!g_buffer) {
+    SetFileError(error, name, "the script engine has no buffer");
+    return false;
+  }
   int32_t size = 0;
-  if (!ReadPart(name, 0, &size)) {
+  if (!ReadPart(name, 0, &size, error)) {
     EmptyText();
     return false;
   }
@@ -140,10 +164,13 @@ bool LoadScriptFile(const char* name) {
   return true;
 }
 
-bool LoadStageScript(const char* path) {
-  if (!g_buffer) return false;
+bool LoadStageScript(const char* path, FileError* error) {
+  if (!g_buffer) {
+    SetFileError(error, path, "the script engine has no buffer");
+    return false;
+  }
   int32_t head = 0, stage = 0;
-  if (!ReadPart("Head.tsc", 0, &head) || !ReadPart(path, head, &stage)) {
+  if (!ReadPart("Head.tsc", 0, &head, error) || !ReadPart(path, head, &stage, error)) {
     EmptyText();
     return false;
   }

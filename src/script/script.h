@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "common/error_log.h"
 #include "common/types.h"
 
 constexpr int kScriptNameSize = 260;  // 259 characters and the terminator
@@ -65,12 +66,12 @@ bool InitScriptEngine();
 void EndScriptEngine();
 
 // name in the data folder, alone. False when it is missing or unreadable, or too large for
-// the buffer; the buffer then holds an empty text.
-bool LoadScriptFile(const char* name);
+// the buffer; the buffer then holds an empty text, and *error (when given) says why.
+bool LoadScriptFile(const char* name, FileError* error = nullptr);
 // Head.tsc, then path (relative to the data folder) after it, each descrambled on its own.
 // False when either is missing or unreadable, or both together do not fit the buffer with the
-// terminator; the buffer then holds an empty text.
-bool LoadStageScript(const char* path);
+// terminator; the buffer then holds an empty text, and *error names the file and why.
+bool LoadStageScript(const char* path, FileError* error = nullptr);
 // A script file's bytes as they lie on disk, loaded alone under name (for tools, tests and
 // fuzzing; the game loads from files). False when they do not fit; the text is then empty.
 bool LoadScriptBytes(const uint8_t* bytes, size_t size, const char* name);

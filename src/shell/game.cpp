@@ -4,6 +4,7 @@
 #include <string>
 
 #include "audio/sound.h"
+#include "common/error_log.h"
 #include "common/folders.h"
 #include "graphics/surface.h"
 #include "npc/npc_table.h"
@@ -85,7 +86,12 @@ bool LoadSharedData() {
   }
   LoadSurfaceFromResource("CREDIT01", SurfCreditsPicture);  // nor does this one's
   if (failed) return false;
-  for (const Canvas& c : kCanvases) MakeGenericSurface(c.width, c.height, c.id, c.system_memory);
+  for (const Canvas& c : kCanvases) {
+    if (!MakeGenericSurface(c.width, c.height, c.id, c.system_memory)) {
+      AppendErrorLog("a canvas cannot be allocated: surface", c.id);
+      return false;
+    }
+  }
   BuildAllSoundEffects();
   return true;
 }
@@ -97,12 +103,21 @@ bool RunGame() {
   }
   PlaySoundEffect(ActivityTone, SoundLoop);
   const std::string table = DataFolder() + "\\npc.tbl";
-  if (!LoadNpcTypeTable(table.c_str())) {
+  FileError error;
+  if (!LoadNpcTypeTable(table.c_str(), &error)) {
+    AppendFileErrorLog(error, 0);
     PlatShowMessageBox(kNpcTableFailed, kErrorCaption);
     PlaySoundEffect(ActivityTone, SoundStop);
     return false;
   }
-  if (!InitScriptEngine() || !InitWorld()) {
+  // The two buffers play reads from are the last of the shared data.
+  const bool script = InitScriptEngine();
+  const bool world = script && InitWorld();
+  if (!world) {
+    AppendErrorLog(script ? "the map's tile buffer cannot be allocated"
+                          : "the script buffer cannot be allocated",
+                   0);
+    PlatShowMessageBox(kSharedDataFailed, kErrorCaption);
     EndWorld();
     EndScriptEngine();
     FreeNpcTypeTable();

@@ -3,6 +3,7 @@
 
 #include "audio/music.h"
 #include "audio/sound.h"
+#include "common/error_log.h"
 #include "common/exit_status.h"
 #include "common/folders.h"
 #include "common/game_state.h"
@@ -148,6 +149,8 @@ int RunProgram() {
   }
   SetMessagePump(PumpMessages);
   if (!InitDisplay(mw.display_kind, mw.bits_per_pixel)) {
+    AppendErrorLog("the display could not be set up for display mode",
+                   EffectiveDisplayMode(GameSettings));
     PlatShowMessageBox(kDisplayFailedText, kDisplayFailedCaption);
     EndDisplay();
     PlatDestroyWindow();

@@ -78,6 +78,9 @@ bool InitBackground(const char* name, int32_t type) {
   char path[1024];
   int n = std::snprintf(path, sizeof path, "%s\\%s.bmp", DataFolder().c_str(), name);
   if (n <= 0 || static_cast<size_t>(n) >= sizeof path) return false;
+  // The picture is loaded first, so a picture that cannot be read leaves its line in the error
+  // log saying why; one that can has headers the size is then read from.
+  if (!ReloadSurfaceFromFile(name, SurfBackground)) return false;
   int64_t width = 0, height = 0;
   if (!ReadBitmapSize(path, &width, &height)) return false;
   // A negative height is a picture stored top row first; its size is the same.
@@ -87,7 +90,6 @@ bool InitBackground(const char* name, int32_t type) {
   const SurfaceInfo& slot = GetSurfaceInfo(SurfBackground);
   if (width > slot.width) width = slot.width;
   if (height > slot.height) height = slot.height;
-  if (!ReloadSurfaceFromFile(name, SurfBackground)) return false;
   BackgroundWidth = static_cast<int32_t>(width);
   BackgroundHeight = static_cast<int32_t>(height);
   BackgroundType = type;

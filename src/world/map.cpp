@@ -233,30 +233,49 @@ void EndWorld() {
   CurrentMap.height = 0;
 }
 
-bool LoadMapFile(const char* path) {
-  if (CurrentMap.tiles == nullptr) return false;
+bool LoadMapFile(const char* path, FileError* error) {
+  if (CurrentMap.tiles == nullptr) {
+    SetFileError(error, path, "there is no tile buffer to load it into");
+    return false;
+  }
   char full[1024];
-  if (!DataPath(path, full, sizeof full)) return false;
+  if (!DataPath(path, full, sizeof full)) {
+    SetFileError(error, path, "the path is too long");
+    return false;
+  }
   FILE* file = PlatOpenFile(full, "rb");
-  if (file == nullptr) return false;
+  if (file == nullptr) {
+    SetOpenError(error, path);
+    return false;
+  }
   MapFileHeader header;
-  const char* error = nullptr;
-  bool ok = ReadMapFile(file, CurrentMap.tiles, MapTileCapacity, &header, &error);
+  const char* why = nullptr;
+  bool ok = ReadMapFile(file, CurrentMap.tiles, MapTileCapacity, &header, &why);
   std::fclose(file);
-  if (!ok) return false;
+  if (!ok) {
+    SetFileError(error, path, why);
+    return false;
+  }
   CurrentMap.width = header.width;
   CurrentMap.height = header.height;
   return true;
 }
 
-bool LoadAttributeFile(const char* path) {
+bool LoadAttributeFile(const char* path, FileError* error) {
   char full[1024];
-  if (!DataPath(path, full, sizeof full)) return false;
+  if (!DataPath(path, full, sizeof full)) {
+    SetFileError(error, path, "the path is too long");
+    return false;
+  }
   FILE* file = PlatOpenFile(full, "rb");
-  if (file == nullptr) return false;
-  const char* error = nullptr;
-  bool ok = ReadAttributeFile(file, CurrentMap.attributes, &error);
+  if (file == nullptr) {
+    SetOpenError(error, path);
+    return false;
+  }
+  const char* why = nullptr;
+  bool ok = ReadAttributeFile(file, CurrentMap.attributes, &why);
   std::fclose(file);
+  if (!ok) SetFileError(error, path, why);
   return ok;
 }
 

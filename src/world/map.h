@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "common/error_log.h"
 #include "world/map_files.h"
 
 struct MapData {
@@ -27,10 +28,10 @@ void EndWorld();
 
 // Paths are relative to the data folder ("stage\\Cabin1.pxm"). A missing file, a wrong tag,
 // negative dimensions, more tiles than the buffer holds or a file shorter than its header
-// promises fail the load and leave the map as it was.
-bool LoadMapFile(const char* path);
+// promises fail the load and leave the map as it was; *error (when given) then says why.
+bool LoadMapFile(const char* path, FileError* error = nullptr);
 // False when the file is missing or shorter than 256 bytes; the table is then left alone.
-bool LoadAttributeFile(const char* path);
+bool LoadAttributeFile(const char* path, FileError* error = nullptr);
 
 // The attribute at a tile position; 0 outside the map, so bodies leaving it meet no walls.
 uint8_t GetTileAttribute(int tx, int ty);

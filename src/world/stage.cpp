@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/error_log.h"
 #include "common/exit_status.h"
 #include "graphics/flash.h"
 #include "graphics/surface.h"
@@ -149,12 +150,26 @@ bool LoadSheet(const char* format, const char* folder, const char* name, int id)
   return Format(path, format, folder, name) && ReloadSurfaceFromFile(path, id);
 }
 
+// One of the stage's own files: formats its path and loads it; a failure is written to the
+// error log with the stage's number and the reason the loader gave.
+template <typename Loader>
+bool LoadStageFile(int stage, const char* format, const char* name, Loader load) {
+  char path[kPathSize];
+  FileError error;
+  if (!Format(path, format, "stage", name)) {
+    SetFileError(&error, name, "the stage's file name is too long");
+  } else if (load(path, &error)) {
+    return true;
+  }
+  AppendFileErrorLog(error, stage);
+  return false;
+}
+
 }  // namespace
 
 bool ChangeStage(int stage, int event, int x, int y) {
   if (stage < 0 || stage >= kStageCount) return false;
   const StageInfo& info = StageTable[stage];
-  char path[kPathSize];
   bool ok = true;
 
   // 1. The player on the tile's centre, stopped. Tile arguments become positions by
@@ -165,10 +180,11 @@ bool ChangeStage(int stage, int event, int x, int y) {
   // 2-8: every load is tried, even after one has failed.
   ok &= LoadSheet("%s\\Prt%s", "stage", info.tileset, SurfTileset);
   ScanTileset();
-  ok &= Format(path, "%s\\%s.pxa", "stage", info.tileset) && LoadAttributeFile(path);
-  ok &= Format(path, "%s\\%s.pxm", "stage", info.map) && LoadMapFile(path);
-  ok &= Format(path, "%s\\%s.pxe", "stage", info.map) && LoadEntityFile(path);
-  ok &= Format(path, "%s\\%s.tsc", "stage", info.map) && LoadStageScript(path);
+  ok &= LoadStageFile(stage, "%s\\%s.pxa", info.tileset, LoadAttributeFile);
+  ok &= LoadStageFile(stage, "%s\\%s.pxm", info.map, LoadMapFile);
+  ok &= LoadStageFile(stage, "%s\\%s.pxe", info.map, LoadEntityFile);
+  ok &= LoadStageFile(stage, "%s\\%s.tsc", info.map, LoadStageScript);
+  // The pictures write their own lines, as every picture load does.
   ok &= InitBackground(info.background, info.backgroundType);
   ok &= LoadSheet("%s\\Npc%s", "Npc", info.npcSheet1, SurfStageNpc1);
   ok &= LoadSheet("%s\\Npc%s", "Npc", info.npcSheet2, SurfStageNpc2);

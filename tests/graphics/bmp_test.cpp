@@ -121,4 +121,71 @@ TEST(BmpTest, RefusesMalformedHeaders) {
   }
 }
 
+// A cut picture is the top-left corner of the whole one, in every layout, and reading it takes
+// only the bytes of the rows and columns inside the cut.
+TEST(BmpTest, CutPicturesReadOnlyTheCut) {
+  struct Counted {
+    const std::vector<unsigned char>* bytes;
+    uint64_t read = 0;
+  };
+  auto source = [](Counted* c) {
+    return BmpSource{c->bytes->size(),
+                     [](void* context, uint64_t offset, void* out, size_t size) {
+                       Counted* k = static_cast<Counted*>(context);
+                       std::memcpy(out, k->bytes->data() + offset, size);
+                       k->read += size;
+                       return true;
+                     },
+                     c};
+  };
+  const int w = 64, h = 48;
+  std::vector<unsigned char> rows24, rows4;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      rows24.insert(rows24.end(), {static_cast<unsigned char>(x), static_cast<unsigned char>(y),
+                                   static_cast<unsigned char>(x ^ y)});
+    }
+    for (int x = 0; x < w / 2; ++x) rows4.push_back(static_cast<unsigned char>((x + y) * 17));
+  }
+  std::vector<uint32_t> palette;
+  for (uint32_t i = 0; i < 16; ++i) palette.push_back(i * 0x00111111);
+  struct Case {
+    const char* what;
+    std::vector<unsigned char> bytes;
+  };
+  const Case cases[] = {
+      {"24-bit bottom-up", MakeBmp(w, h, 24, rows24)},
+      {"24-bit top-down", MakeBmp(w, -h, 24, rows24)},
+      {"4-bit", MakeBmp(w, h, 4, rows4, palette)},
+  };
+  for (const Case& c : cases) {
+    Image whole = Decode(c.bytes);
+    Counted counted{&c.bytes};
+    Image cut;
+    std::string error;
+    ASSERT_TRUE(ReadBmp(source(&counted), 10, 7, &cut, &error)) << c.what << ": " << error;
+    ASSERT_EQ(cut.width, 10) << c.what;
+    ASSERT_EQ(cut.height, 7) << c.what;
+    ASSERT_EQ(cut.pixels.size(), 70u) << c.what;
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        EXPECT_EQ(cut.pixels[y * 10 + x], whole.pixels[y * w + x])
+            << c.what << " " << x << "," << y;
+      }
+    }
+    EXPECT_LT(counted.read, c.bytes.size() / 4) << c.what << ": more than the cut was read";
+  }
+  // A cut larger than the picture leaves it whole; a picture cut short is still refused.
+  Image img;
+  std::string error;
+  Counted whole{&cases[0].bytes};
+  ASSERT_TRUE(ReadBmp(source(&whole), 320, 240, &img, &error));
+  EXPECT_EQ(img.width, w);
+  EXPECT_EQ(img.height, h);
+  std::vector<unsigned char> cut_short = cases[0].bytes;
+  cut_short.pop_back();
+  Counted shorter{&cut_short};
+  EXPECT_FALSE(ReadBmp(source(&shorter), 10, 7, &img, &error));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "platform/display.h"
@@ -45,16 +46,75 @@ TEST_F(SurfaceTest, NamesResolveWithoutRegardToCase) {
   EXPECT_TRUE(LoadSurfaceFromFile("NPC\\npcsym", 20));
 }
 
+// Each line names the picture as the data folder holds it, with '/', and says what is wrong.
 TEST_F(SurfaceTest, LoadFailuresAreLoggedAsTheyHappen) {
   home_.Write("data/Empty.bmp", std::string());
   home_.Write("data/Ok.bmp", MakeBmp24(2, 2, Pattern(2, 2, Checker)));
-  const std::string data = home_.path() + "\\data\\";
+  auto cut = MakeBmp24(2, 2, Pattern(2, 2, Checker));
+  cut.resize(cut.size() - 3);
+  home_.Write("data/Npc/NpcCut.bmp", cut);
   EXPECT_FALSE(LoadSurfaceFromFile("Missing", 3));  // trailer check cannot open it
   EXPECT_FALSE(LoadSurfaceFromFile("Ok", 40));
   ASSERT_TRUE(LoadSurfaceFromFile("Ok", 3));
   EXPECT_FALSE(LoadSurfaceFromFile("Ok", 3));
   EXPECT_FALSE(LoadSurfaceFromFile("Empty", 4));  // passes the empty trailer, fails to decode
-  EXPECT_EQ(Log(), data + "Missing.bmp,0\nsurface no,40\nexisting,3\n" + data + "Empty.bmp,1\n");
+  EXPECT_FALSE(LoadSurfaceFromFile("Npc\\NpcCut", 20));
+  EXPECT_EQ(Log(),
+            "Missing.bmp: cannot be opened (No such file or directory),0\n"
+            "surface no,40\n"
+            "existing,3\n"
+            "Empty.bmp: file too short for a bitmap header,1\n"
+            "Npc/NpcCut.bmp: bitmap holds fewer pixels than its header declares,1\n");
+}
+
+// However large its file, a picture takes no more than its slot: a new slot takes the
+// picture's size up to the slot's limit, an existing one keeps its own, and what lies beyond
+// is never read into memory.
+TEST_F(SurfaceTest, PicturesLargerThanTheirSlotAreCut) {
+  const auto big = MakeBmp24(400, 300, Pattern(400, 300, Checker));
+  home_.Write("data/Big.bmp", big);
+  ASSERT_TRUE(LoadSurfaceFromFile("Big", SurfMyChar));
+  EXPECT_EQ(GetSurfaceInfo(SurfMyChar).width, 320);
+  EXPECT_EQ(GetSurfaceInfo(SurfMyChar).height, 240);
+  const Surface* s = GetSurface(SurfMyChar);
+  ASSERT_EQ(s->width, 640);
+  ASSERT_EQ(s->height, 480);
+  EXPECT_EQ(s->pixels[479 * 640 + 639], Checker(319, 239)) << "the top-left part is kept";
+
+  ASSERT_TRUE(MakeGenericSurface(256, 256, SurfTileset, false));
+  home_.Write("data/stage/PrtBig.bmp", big);
+  ASSERT_TRUE(ReloadSurfaceFromFile("stage\\PrtBig", SurfTileset));
+  EXPECT_EQ(GetSurface(SurfTileset)->width, 512) << "the tileset stays 256 x 256";
+  EXPECT_EQ(GetSurface(SurfTileset)->pixels[511 * 512 + 511], Checker(255, 255));
+
+  static const auto tall = MakeBmp24(8, 600, Pattern(8, 600, Checker));
+  static const PlatResource extra[] = {{"BITMAP", "Tall", tall.data(), tall.size()}};
+  PlatSetExtraResources(extra, 1);
+  ASSERT_TRUE(LoadSurfaceFromResource("Tall", SurfCreditsPicture));
+  EXPECT_EQ(GetSurfaceInfo(SurfCreditsPicture).width, 8);
+  EXPECT_EQ(GetSurfaceInfo(SurfCreditsPicture).height, 240);
+  PlatSetExtraResources(nullptr, 0);
+
+  EXPECT_FALSE(MakeGenericSurface(321, 240, 3, false)) << "nor can code make a larger slot";
+  EXPECT_FALSE(MakeGenericSurface(160, 17, SurfMapName, false));
+  EXPECT_LE(SurfaceBytesInUse(), SurfaceBudgetBytes(2));
+}
+
+// Every rectangle the game draws lies inside its sheet's slot, so cutting a picture to its slot
+// never cuts away art; and the budget holds the table with every slot full.
+TEST(SurfaceLimits, EveryFrameTheGameDrawsFitsItsSlot) {
+  for (const layout::FrameEntry& f : layout::kFrames) {
+    const layout::SheetEntry& sheet = layout::kSheets[f.sheet];
+    const SurfaceSize limit = SurfaceSizeLimit(sheet.surface);
+    EXPECT_TRUE(f.rect.left >= 0 && f.rect.top >= 0 && f.rect.right <= limit.width &&
+                f.rect.bottom <= limit.height)
+        << sheet.key << " " << f.name << "[" << f.cell << "] lies outside " << limit.width << " x "
+        << limit.height;
+  }
+  EXPECT_EQ(SurfaceSizeLimit(SurfTileset).width, 256);
+  EXPECT_EQ(SurfaceSizeLimit(SurfTileset).height, 256);
+  EXPECT_EQ(SurfaceBudgetBytes(2), 4 * SurfaceBudgetBytes(1));
+  EXPECT_LE(SurfaceBudgetBytes(2), 44500000u) << "the budget the README states";
 }
 
 TEST_F(SurfaceTest, TrailerMarkerIsChecked) {

@@ -278,7 +278,9 @@ TEST_F(FrameworkTest, ResetPlayStateClearsEveryPlayGlobal) {
 TEST_F(FrameworkTest, ANewGameStartsFromAClearWorld) {
   WriteModeStages(home_);
   // The surfaces a stage transfer loads into.
-  for (int id : {SurfTileset, SurfMapName, SurfStageNpc2, SurfBackground}) {
+  ASSERT_TRUE(MakeGenericSurface(256, 256, SurfTileset, false));
+  ASSERT_TRUE(MakeGenericSurface(160, 16, SurfMapName, false));
+  for (int id : {SurfStageNpc2, SurfBackground}) {
     ASSERT_TRUE(MakeGenericSurface(320, 240, id, false)) << id;
   }
   DirtyPlayState();

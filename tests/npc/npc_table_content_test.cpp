@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,26 @@ TEST_F(NpcTableContent, TypesThatBecomeAnotherShareItsSheet) {
   for (const auto& p : pairs) {
     EXPECT_EQ(int{Row(p[0]).surface}, int{Row(p[1]).surface}) << p[0] << " becomes " << p[1];
   }
+}
+
+// The types the world gives the symbols sheet ("Sym") or no sheet ("-") draw from the symbols
+// sheet, which every stage has, so they may be placed anywhere.
+TEST_F(NpcTableContent, SymbolSheetTypesDrawFromTheSymbolsSheet) {
+  std::ifstream in(MW_WORLD_TYPES);
+  ASSERT_TRUE(in) << MW_WORLD_TYPES;
+  int listed = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    int type = -1;
+    std::string name, sheet;
+    if (!(words >> type >> name >> sheet) || type < 0 || type >= static_cast<int>(kNpcTypeCount))
+      continue;
+    if (sheet != "Sym" && sheet != "-") continue;
+    ++listed;
+    EXPECT_EQ(int{Row(type).surface}, SurfNpcSym) << "type " << type << " " << name;
+  }
+  EXPECT_GT(listed, 90);
 }
 
 TEST_F(NpcTableContent, EveryRowKeepsTheRules) {

@@ -68,6 +68,38 @@ TEST_F(TypeTableTest, RefusesTablesThatCannotSupplyEveryType) {
   FreeNpcTypeTable();  // safe with nothing held
 }
 
+// A refused table says why, for the error log; one with more rows than an entity file can name
+// a type for is refused before anything is read, so a damaged file cannot ask for gigabytes.
+TEST_F(TypeTableTest, RefusalsSayWhy) {
+  std::vector<NpcTypeInfo> rows = FixtureNpcTypes();
+  std::vector<NpcTypeInfo> bad = rows;
+  bad[200].surface = 40;
+  struct Case {
+    const char* what;
+    std::vector<uint8_t> bytes;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"360 rows", EncodeNpcTable(rows.data(), kNpcTypeCount - 1),
+       "8640 bytes hold 360 rows; the table needs 361 (8664 bytes)"},
+      {"a sheet past the surfaces", EncodeNpcTable(bad.data(), bad.size()),
+       "type 200: surface 40 is out of range (0 to 39)"},
+      {"more rows than types can number", std::vector<uint8_t>((kNpcTableRowLimit + 1) * 24, 0),
+       "786456 bytes hold 32769 rows, more than the 32768 types a character can have"},
+  };
+  for (const Case& c : cases) {
+    home_.Write("npc.tbl", std::vector<unsigned char>(c.bytes.begin(), c.bytes.end()));
+    FileError error;
+    EXPECT_FALSE(LoadNpcTypeTable(home_.File("npc.tbl").c_str(), &error)) << c.what;
+    EXPECT_STREQ(error.reason, c.reason) << c.what;
+  }
+  EXPECT_TRUE(Load(std::vector<uint8_t>(kNpcTableRowLimit * 24, 0))) << "the most rows allowed";
+  EXPECT_EQ(NpcTypeRowCount(), static_cast<int32_t>(kNpcTableRowLimit));
+  FileError error;
+  EXPECT_FALSE(LoadNpcTypeTable(home_.File("missing.tbl").c_str(), &error));
+  EXPECT_STREQ(error.reason, "cannot be opened (No such file or directory)");
+}
+
 TEST_F(TypeTableTest, ApplyCopiesTheRowButNotTraitsOrExp) {
   std::vector<NpcTypeInfo> rows = FixtureNpcTypes();
   NpcTypeInfo& r = rows[42];

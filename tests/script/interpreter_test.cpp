@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "audio/sound.h"
 #include "common/game_state.h"
@@ -327,10 +329,24 @@ TEST_F(InterpreterTest, EscapeRestartsTheGame) {
 }
 
 // An unknown command, and for now every command that acts on the rest of the game, ends the
-// program after a message box naming it.
+// program after a message box naming it; the error log names the script, the command and the
+// event it stands in.
 TEST_F(InterpreterTest, UnknownCommandsEndTheProgramNamingTheCommand) {
-  for (const char* command : {"QQQ", "ZZZ", "end", "ES"}) {
+  struct Case {
+    const char* command;
+    const char* log;
+  };
+  const Case cases[] = {
+      {"QQQ", "test.tsc: unknown command <QQQ in event,1\n"},
+      {"ZZZ", "test.tsc: unknown command <ZZZ in event,1\n"},
+      {"end", "test.tsc: unknown command <end in event,1\n"},
+      {"ES", "test.tsc: unknown command <ES0 in event,1\n"},
+      {"Q\x01\x02", "test.tsc: unknown command <Q?? in event,1\n"},
+  };
+  for (const Case& c : cases) {
+    const char* command = c.command;
     HeadlessReset(home_.path());
+    std::remove(home_.File("error.log").c_str());
     Begin(Event(std::string("<FL+0001<") + command + "0001:0002:0003:0004<FL+0002"), 1);
     ClearGameFlags();
     EXPECT_EQ(Frame(), 0) << command;
@@ -341,6 +357,8 @@ TEST_F(InterpreterTest, UnknownCommandsEndTheProgramNamingTheCommand) {
     EXPECT_EQ(HeadlessDialogs()[0].text,
               "不明のコード:<" + (command + std::string("0")).substr(0, 3));
     EXPECT_EQ(HeadlessDialogs()[0].caption, "エラー");
+    const std::vector<unsigned char> log = home_.Read("error.log");
+    EXPECT_EQ(std::string(log.begin(), log.end()), c.log);
   }
 }
 

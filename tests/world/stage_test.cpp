@@ -211,33 +211,48 @@ TEST_F(StageTest, NamesAreFoundWithoutRegardToCase) {
 }
 
 // Every file of the row is needed. A failure leaves CurrentStage and the name alone, but the
-// loads after it are still made, so the world holds a mix of old and new stage data.
+// loads after it are still made, so the world holds a mix of old and new stage data. Each
+// failure leaves one line in the error log naming the file as the data folder holds it and
+// saying what is wrong: the stage's own files with the stage's number, pictures with the
+// numbers every picture load uses (0 when it cannot be opened, 1 when it cannot be read).
 TEST_F(StageTest, AnyMissingOrBadFileFailsTheTransfer) {
   struct Case {
     const char* what;
     const char* file;                  // under data/
     std::vector<unsigned char> bytes;  // empty: the file is removed
+    const char* log;
   };
   std::vector<unsigned char> pxe = ReadFixture("Stage.pxe");
   std::vector<unsigned char> bad_tag = pxe;
   bad_tag[0] = 'Q';
   std::vector<unsigned char> cut(pxe.begin(), pxe.end() - 4);
+  std::vector<unsigned char> map = {'P', 'X', 'M', 0x10, 30, 0, 20, 0};
+  map.resize(8 + 599, 2);
   std::vector<unsigned char> not_bm = MakeBmp24(40, 30, Pattern(40, 30, Sky));
   not_bm[1] = 'N';
+#define MISSING "cannot be opened (No such file or directory)"
   const Case cases[] = {
-      {"tileset picture", "stage/PrtMoss.bmp", {}},
-      {"attributes", "stage/Moss.pxa", {}},
-      {"short attributes", "stage/Moss.pxa", std::vector<unsigned char>(100, 1)},
-      {"map", "stage/Moss.pxm", {}},
-      {"entities", "stage/Moss.pxe", {}},
-      {"entities with a wrong tag", "stage/Moss.pxe", bad_tag},
-      {"entities cut short", "stage/Moss.pxe", cut},
-      {"stage script", "stage/Moss.tsc", {}},
-      {"background", "BkBlue.bmp", {}},
-      {"background that is not a bitmap", "BkBlue.bmp", not_bm},
-      {"first character sheet", "Npc/NpcMoss.bmp", {}},
-      {"second character sheet, named 0", "Npc/Npc0.bmp", {}},
+      {"tileset picture", "stage/PrtMoss.bmp", {}, "stage/PrtMoss.bmp: " MISSING ",0"},
+      {"attributes", "stage/Moss.pxa", {}, "stage/Moss.pxa: " MISSING ",6"},
+      {"short attributes", "stage/Moss.pxa", std::vector<unsigned char>(100, 1),
+       "stage/Moss.pxa: the attribute file is shorter than 256 bytes,6"},
+      {"map", "stage/Moss.pxm", {}, "stage/Moss.pxm: " MISSING ",6"},
+      {"map cut short", "stage/Moss.pxm", map,
+       "stage/Moss.pxm: the file ends before the last tile its header declares,6"},
+      {"entities", "stage/Moss.pxe", {}, "stage/Moss.pxe: " MISSING ",6"},
+      {"entities with a wrong tag", "stage/Moss.pxe", bad_tag,
+       "stage/Moss.pxe: the file does not start with the tag \"PXE\",6"},
+      {"entities cut short", "stage/Moss.pxe", cut,
+       "stage/Moss.pxe: the file ends before the last row its header declares,6"},
+      {"stage script", "stage/Moss.tsc", {}, "stage/Moss.tsc: " MISSING ",6"},
+      {"common script", "Head.tsc", {}, "Head.tsc: " MISSING ",6"},
+      {"background", "BkBlue.bmp", {}, "bkBlue.bmp: " MISSING ",0"},
+      {"background that is not a bitmap", "BkBlue.bmp", not_bm,
+       "bkBlue.bmp: not a bitmap (no BM signature),1"},
+      {"first character sheet", "Npc/NpcMoss.bmp", {}, "Npc/NpcMoss.bmp: " MISSING ",0"},
+      {"second character sheet, named 0", "Npc/Npc0.bmp", {}, "Npc/Npc0.bmp: " MISSING ",0"},
   };
+#undef MISSING
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteStages();
@@ -248,6 +263,7 @@ TEST_F(StageTest, AnyMissingOrBadFileFailsTheTransfer) {
     } else {
       home_.Write(std::string("data/") + c.file, c.bytes);
     }
+    PlatRemoveFile(home_.File("error.log").c_str());
     EXPECT_FALSE(ChangeStage(6, 0, 3, 3));
     EXPECT_EQ(CurrentStage, 1);
     EXPECT_STREQ(GetMapName(), "Keeper's Cabin");
@@ -256,6 +272,8 @@ TEST_F(StageTest, AnyMissingOrBadFileFailsTheTransfer) {
     if (std::strcmp(c.file, "stage/Moss.pxm") != 0) {
       EXPECT_EQ(w, 30) << "the map still loaded";
     }
+    const std::vector<unsigned char> log = home_.Read("error.log");
+    EXPECT_EQ(std::string(log.begin(), log.end()), std::string(c.log) + "\n");
   }
 }
 

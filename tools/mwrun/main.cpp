@@ -1,7 +1,8 @@
 // mwrun: runs the real game on the headless backend.
-//   --data DIR       the data folder (default: build/game/data beside this program)
+//   --data DIR       the data folder (default: a data folder the home holds, else
+//                    build/game/data beside this program); read in place, no link is made
 //   --home DIR       stands for the executable's folder: settings, saves, logs
-//                    (default: a fresh temporary folder)
+//                    (default: a fresh temporary folder); it may be read-only
 //   --frames N       close the window at the start of frame N
 //   --input FILE     keys held and events per frame (see input_script.h)
 //   --shot N=FILE    write frame N as PNG when it is presented (repeatable)
@@ -83,7 +84,7 @@ int Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data = SelfFolder() + "/../game/data";
+  std::string data;
   std::string home;
   std::string input_file;
   std::string wav_file;
@@ -163,12 +164,29 @@ int main(int argc, char** argv) {
   }
   ::mkdir(home.c_str(), 0755);
   home = Absolute(home);
-  std::string data_link = home + "/data";
   struct stat st;
-  if (::lstat(data_link.c_str(), &st) != 0 &&
-      ::symlink(Absolute(data).c_str(), data_link.c_str()) != 0) {
-    std::perror("mwrun: linking the data folder");
+  if (::stat(home.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::fprintf(stderr, "mwrun: %s is not a folder\n", home.c_str());
     return 2;
+  }
+  // The game reads home/data. A data folder of the home's own serves unless --data names
+  // another; that one is read where it is, as if it stood in the home.
+  const std::string own_data = home + "/data";
+  if (data.empty() && ::stat(own_data.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    data = own_data;
+  }
+  if (data.empty()) data = SelfFolder() + "/../game/data";
+  data = Absolute(data);
+  if (::stat(data.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    std::fprintf(stderr, "mwrun: no data folder at %s\n", data.c_str());
+    return 2;
+  }
+  if (data != Absolute(own_data)) PlatSetFolderAlias(own_data, data);
+  if (::access(home.c_str(), W_OK) != 0) {
+    std::fprintf(stderr,
+                 "mwrun: %s cannot be written; the game runs, but its settings, saves, window "
+                 "placement and error log are not kept\n",
+                 home.c_str());
   }
 
   if (!profile_file.empty()) {

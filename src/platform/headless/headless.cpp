@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 #include <map>
+#include <new>
 #include <set>
 
 #include "platform/clock.h"
@@ -111,16 +112,18 @@ void HeadlessReset(const std::string& home) {
   HeadlessPadReset();
 }
 
-void HeadlessResetInput() {
+void HeadlessClearScript() {
   State& s = S();
   s.queue.clear();
   s.quit = false;
   s.prepared_frame = -1;
-  s.keys.clear();
+  s.keys = std::vector<KeyRange>();
   s.held.clear();
   s.scheduled.clear();
   s.dropped.clear();
-  s.dialogs.clear();
+  s.loss_frames.clear();
+  s.loss_pending = false;
+  s.dialogs = std::vector<HeadlessDialog>();
 }
 
 void HeadlessAdvanceClock(uint32_t ms) { S().clock += ms; }
@@ -315,10 +318,14 @@ PlatMetrics PlatGetMetrics() { return S().metrics; }
 
 bool PlatInitDisplay(int width, int height, bool fullscreen, int bits_per_pixel) {
   State& s = S();
+  try {
+    s.last_frame.assign(static_cast<size_t>(width) * height, 0);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
   s.display = true;
   s.width = width;
   s.height = height;
-  s.last_frame.assign(static_cast<size_t>(width) * height, 0);
   return true;
 }
 
@@ -327,9 +334,13 @@ void PlatEndDisplay() { S().display = false; }
 void PlatPresent(const uint32_t* pixels, int pitch) {
   State& s = S();
   if (!s.display) return;
-  for (int y = 0; s.keep_frames && y < s.height; ++y) {
-    std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
-                pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
+  if (s.keep_frames && pitch == s.width) {
+    std::memcpy(s.last_frame.data(), pixels, s.last_frame.size() * sizeof(uint32_t));
+  } else if (s.keep_frames) {
+    for (int y = 0; y < s.height; ++y) {
+      std::memcpy(&s.last_frame[static_cast<size_t>(y) * s.width],
+                  pixels + static_cast<size_t>(y) * pitch, s.width * sizeof(uint32_t));
+    }
   }
   if (s.loss_frames.erase(s.frame)) s.loss_pending = true;
   int finished = s.frame;

@@ -15,11 +15,11 @@
 // executable's folder (settings, saves, logs) and holds the instance lock.
 void HeadlessReset(const std::string& home);
 
-// Forgets what was scripted and what happened since: keys held and scheduled, messages and
-// drops waiting or scheduled, the quit, the dialogs shown. The clock, the frame count, the
-// window, the display and the sound device stay, so a harness can run the game's loops again
-// without setting the devices up anew.
-void HeadlessResetInput();
+// For runs of the game one after another in one process (the fuzz targets): forgets the
+// scripted keys and messages, drops waiting or scheduled, the dialogs shown and a quit taken,
+// and lets go of every key held, while the window, the display, the clock and the frame count
+// stay. Everything the run's scripting allocated is freed.
+void HeadlessClearScript();
 
 // Time.
 void HeadlessAdvanceClock(uint32_t ms);

@@ -7,8 +7,22 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
+
+// A character as drawn: its pixels (1 where the glyph has ink) and where they sit in its cells.
+// Text is redrawn often (every typed character, every line after a surface loss) from a small
+// set of characters, so each is rasterised once and kept.
+struct CachedGlyph {
+  uint32_t key = 0;  // the Shift-JIS bytes, lead byte high; 0 for an empty entry
+  int x = 0;         // left of the ink within the character's cells
+  int top = 0;       // top of the ink within the cell
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> ink;
+};
+constexpr int kGlyphCacheSize = 1024;  // entries, by key modulo the size
 
 struct PlatFont {
   TTF_Font* main = nullptr;
@@ -18,6 +32,7 @@ struct PlatFont {
   int main_top = 0;  // vertical offset that centres each face's line in the cell
   int cjk_top = 0;
   std::string family;
+  CachedGlyph glyphs[kGlyphCacheSize];
 };
 
 namespace {
@@ -98,25 +113,63 @@ Uint32 DecodeSjis(const uint8_t* p, int len) {
   return out[0] | (out[1] << 8) | (out[2] << 16) | (static_cast<Uint32>(out[3]) << 24);
 }
 
-void DrawGlyph(TTF_Font* font, Uint32 cp, int box_x, int box_width, int top, const PlatPixels& t,
-               uint32_t pixel) {
+// Rasterises a character into *out: the face that has it (the main face, else the CJK one) at
+// the size the font was fitted to, centred in its box of box_width pixels. No ink when neither
+// face has it.
+void Rasterise(PlatFont* font, Uint32 cp, int box_width, CachedGlyph* out) {
+  out->width = out->height = 0;
+  TTF_Font* face = nullptr;
+  int top = 0;
+  if (cp > ' ') {
+    if (font->main && TTF_GlyphIsProvided32(font->main, cp)) {
+      face = font->main;
+      top = font->main_top;
+    } else if (font->cjk && TTF_GlyphIsProvided32(font->cjk, cp)) {
+      face = font->cjk;
+      top = font->cjk_top;
+    }
+  }
+  if (face == nullptr) return;
   int minx, maxx, miny, maxy, advance = 0;
-  if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return;
+  if (TTF_GlyphMetrics32(face, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) return;
   SDL_Color white = {255, 255, 255, 255};
-  SDL_Surface* g = TTF_RenderGlyph32_Solid(font, cp, white);
+  SDL_Surface* g = TTF_RenderGlyph32_Solid(face, cp, white);
   if (g == nullptr) return;
-  int x0 = box_x + (advance < box_width ? (box_width - advance) / 2 : 0);
+  out->x = advance < box_width ? (box_width - advance) / 2 : 0;
+  out->top = top;
+  out->width = g->w;
+  out->height = g->h;
+  out->ink.assign(static_cast<size_t>(g->w) * g->h, 0);
   for (int gy = 0; gy < g->h; ++gy) {
-    int ty = top + gy;
-    if (ty < 0 || ty >= t.height) continue;
     const uint8_t* row = static_cast<const uint8_t*>(g->pixels) + gy * g->pitch;
-    for (int gx = 0; gx < g->w; ++gx) {
-      int tx = x0 + gx;
+    for (int gx = 0; gx < g->w; ++gx) out->ink[gy * g->w + gx] = row[gx] != 0;
+  }
+  SDL_FreeSurface(g);
+}
+
+// The character's glyph, rasterised on first use.
+const CachedGlyph& Glyph(PlatFont* font, const uint8_t* p, int len) {
+  const uint32_t key = len == 2 ? (p[0] << 8 | p[1]) : p[0];
+  CachedGlyph& g = font->glyphs[key % kGlyphCacheSize];
+  if (g.key != key) {
+    const Uint32 cp = (len == 1 && *p < 0x80) ? *p : DecodeSjis(p, len);
+    Rasterise(font, cp, font->cell_width * len, &g);
+    g.key = key;
+  }
+  return g;
+}
+
+void DrawGlyph(const CachedGlyph& g, int box_x, int y, const PlatPixels& t, uint32_t pixel) {
+  for (int gy = 0; gy < g.height; ++gy) {
+    const int ty = y + g.top + gy;
+    if (ty < 0 || ty >= t.height) continue;
+    const uint8_t* row = &g.ink[static_cast<size_t>(gy) * g.width];
+    for (int gx = 0; gx < g.width; ++gx) {
+      const int tx = box_x + g.x + gx;
       if (tx < 0 || tx >= t.width || row[gx] == 0) continue;
       t.pixels[ty * t.pitch + tx] = pixel;
     }
   }
-  SDL_FreeSurface(g);
 }
 
 }  // namespace
@@ -160,16 +213,7 @@ void PlatDrawText(PlatFont* font, const char* sjis, const PlatPixels& target, in
   int cell = 0;
   while (*p) {
     int len = (IsSjisLeadByte(*p) && p[1] != 0) ? 2 : 1;
-    Uint32 cp = (len == 1 && *p < 0x80) ? *p : DecodeSjis(p, len);
-    int box_x = x + cell * font->cell_width;
-    int box_width = font->cell_width * len;
-    if (cp > ' ') {
-      if (font->main && TTF_GlyphIsProvided32(font->main, cp)) {
-        DrawGlyph(font->main, cp, box_x, box_width, y + font->main_top, target, pixel);
-      } else if (font->cjk && TTF_GlyphIsProvided32(font->cjk, cp)) {
-        DrawGlyph(font->cjk, cp, box_x, box_width, y + font->cjk_top, target, pixel);
-      }
-    }
+    DrawGlyph(Glyph(font, p, len), x + cell * font->cell_width, y, target, pixel);
     cell += len;
     p += len;
   }

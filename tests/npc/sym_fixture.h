@@ -1,0 +1,30 @@
+// The characters of the symbols sheet on the character fixture: the sound slots their routines
+// play built, and small helpers to launch one with a velocity, find a type's live characters and
+// compare pictures.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/layout.h"
+#include "npc/npc_fixture.h"
+
+class SymTest : public NpcTest {
+ protected:
+  void SetUp() override;
+
+  // A character of `type` at the centre of tile (tx, ty) with the given velocity, from `slot`.
+  Npc& Launch(int type, int tx, int ty, int32_t vx, int32_t vy, int direction = DirLeft,
+              int slot = 0);
+  // Stops every sound these types play, so that Heard tells what started since.
+  void Hush();
+  bool Heard(int id) const { return Started(id); }
+  // The live characters of a type, in slot order.
+  std::vector<Npc*> LiveOf(int type);
+  // The player far away (200 tiles off), where no routine notices him.
+  void PlayerFarAway();
+
+  static bool Same(const Rect& a, const Rect& b);
+  static bool Hidden(const Npc& n);
+  static std::string Show(const Rect& r);
+};
