@@ -80,10 +80,17 @@ endforeach()
 # frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
+  "Brute brute"
+  "Core2 core2"
   "Crown stage"
+  "Crypt crypt"
+  "Ember ember"
   "Field Field"
   "Folk Folk"
   "Grave stage"
+  "Seer seer"
+  "Warden warden"
+  "Witch witch"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -13,6 +13,9 @@ void ActEnemyShot5(Npc& n);         // 156
 void ActVerticalPushBlock(Npc& n);  // 157
 void ActEnemyShot6(Npc& n);         // 178
 void ActLeftwardShot(Npc& n);       // 179
+void ActFlame(Npc& n);
+void ActFireShooterBat(Npc& n);
+void ActFlameBolt(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActPlayerStandIn},
@@ -35,9 +38,9 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcScriptedFaller, ActScriptedFaller},
     {NpcScriptedBoulder, ActNpcPending},
     {NpcBigGrabber, ActNpcPending},
-    {NpcFlame, ActNpcPending},
-    {NpcFireShooterBat, ActNpcPending},
-    {NpcFlameBolt, ActNpcPending},
+    {NpcFlame, ActFlame},
+    {NpcFireShooterBat, ActFireShooterBat},
+    {NpcFlameBolt, ActFlameBolt},
     {NpcArmouredThrower, ActNpcPending},
     {NpcBouncingRock, ActNpcPending},
     {NpcShellCreature, ActNpcPending},

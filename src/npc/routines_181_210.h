@@ -25,6 +25,7 @@ void ActCompanionGun(Npc& n);      // 181
 void ActCompanionGun2(Npc& n);     // 182
 void ActCompanionBubble(Npc& n);   // 183
 void ActHopper4(Npc& n);           // 203
+void ActFireBreather(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcCompanionGun, ActCompanionGun},
@@ -46,7 +47,7 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcDartFish, ActNpcPending},
     {NpcDelayedWave, ActDelayedWave},
     {NpcWindStreak, ActWindStreak},
-    {NpcFireBreather, ActNpcPending},
+    {NpcFireBreather, ActFireBreather},
     {NpcStaticByFacing5, ActStaticByFacing5},
     {NpcEnemyFireball, ActEnemyFireball},
     {NpcHopper4, ActHopper4},

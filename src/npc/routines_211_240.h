@@ -18,11 +18,13 @@ void ActBystander4(Npc& n);         // 224
 void ActIdler8(Npc& n);             // 225
 void ActWalker(Npc& n);             // 226
 void ActScriptedJumper(Npc& n);     // 228
+void ActWallShooter(Npc& n);
+void ActCrusher(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNothing},
     {NpcMount, ActNpcPending},
-    {NpcWallShooter, ActNpcPending},
+    {NpcWallShooter, ActWallShooter},
     {NpcFishShot, ActNpcPending},
     {NpcBurrowingJaws2, ActNpcPending},
     {NpcNothing8, ActNothing},
@@ -47,7 +49,7 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcScurrier, ActNpcPending},
     {NpcBubbleSpitter, ActNpcPending},
     {NpcBubble, ActNpcPending},
-    {NpcCrusher, ActNpcPending},
+    {NpcCrusher, ActCrusher},
     {NpcFixture, ActFixture},
     {NpcPacer2, ActNpcPending},
 };

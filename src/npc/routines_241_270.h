@@ -19,6 +19,19 @@ void ActCarriedCompanion2(Npc& n);  // 259
 void ActBystander5(Npc& n);         // 260
 void ActBystander6(Npc& n);         // 261
 void ActBystander7(Npc& n);         // 262
+void ActStompingBrute(Npc& n);
+void ActWitch(Npc& n);
+void ActWitchBolt(Npc& n);
+void ActWitchSpark(Npc& n);
+void ActWitchBlob(Npc& n);
+void ActWitchSpike(Npc& n);
+void ActWitchSphere(Npc& n);
+void ActSorceressMiniBoss(Npc& n);
+void ActFireSerpent(Npc& n);
+void ActFireTrail(Npc& n);
+void ActSorceressBat(Npc& n);
+void ActFoeBat(Npc& n);
+void ActFinalFoe(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActNpcPending},
@@ -27,12 +40,12 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcDrip, ActDrip},
     {NpcDripSource, ActDripSource},
     {NpcPress2, ActPress2},
-    {NpcWitch, ActNpcPending},
-    {NpcWitchBolt, ActNpcPending},
-    {NpcWitchSpark, ActNpcPending},
-    {NpcWitchBlob, ActNpcPending},
-    {NpcWitchSpike, ActNpcPending},
-    {NpcWitchSphere, ActNpcPending},
+    {NpcWitch, ActWitch},
+    {NpcWitchBolt, ActWitchBolt},
+    {NpcWitchSpark, ActWitchSpark},
+    {NpcWitchBlob, ActWitchBlob},
+    {NpcWitchSpike, ActWitchSpike},
+    {NpcWitchSphere, ActWitchSphere},
     {NpcExperienceCapsule, ActExperienceCapsule},
     {NpcHelicopter, ActNpcPending},
     {NpcRotor, ActNpcPending},
@@ -43,12 +56,12 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBystander5, ActBystander5},
     {NpcBystander6, ActBystander6},
     {NpcBystander7, ActBystander7},
-    {NpcSorceressMiniBoss, ActNpcPending},
-    {NpcFireSerpent, ActNpcPending},
-    {NpcFireTrail, ActNpcPending},
-    {NpcSorceressBat, ActNpcPending},
-    {NpcFinalFoe, ActNpcPending},
-    {NpcStompingBrute, ActNpcPending},
-    {NpcFoeBat, ActNpcPending},
+    {NpcSorceressMiniBoss, ActSorceressMiniBoss},
+    {NpcFireSerpent, ActFireSerpent},
+    {NpcFireTrail, ActFireTrail},
+    {NpcSorceressBat, ActSorceressBat},
+    {NpcFinalFoe, ActFinalFoe},
+    {NpcStompingBrute, ActStompingBrute},
+    {NpcFoeBat, ActFoeBat},
     {NpcDebrisParticle, ActDebrisParticle},
 };

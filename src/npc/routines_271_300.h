@@ -16,28 +16,40 @@ void ActBlockRain(Npc& n);          // 294
 void ActBeacon(Npc& n);             // 300
 void ActTeleportInNpc2(Npc& n);     // 280
 void ActScriptedNpc5(Npc& n);       // 298
+void ActThrowingKnight(Npc& n);
+void ActArmouredKnight(Npc& n);
+void ActEnergyShot2(Npc& n);
+void ActFlyingBlock(Npc& n);
+void ActFlyingBlockSource(Npc& n);
+void ActFallingBlock2(Npc& n);
+void ActSmallFireSerpent(Npc& n);
+void ActSmallFireTrail(Npc& n);
+void ActMinionCaster(Npc& n);
+void ActMinionRaider(Npc& n);
+void ActSummonedHopper(Npc& n);
+void ActSummonedFlier(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
-    {NpcFlyingBlock, ActNpcPending},
-    {NpcFlyingBlockSource, ActNpcPending},
+    {NpcFlyingBlock, ActFlyingBlock},
+    {NpcFlyingBlockSource, ActFlyingBlockSource},
     {NpcEnergyShot, ActEnergyShot},
-    {NpcThrowingKnight, ActNpcPending},
+    {NpcThrowingKnight, ActThrowingKnight},
     {NpcPuppy2, ActNpcPending},
-    {NpcArmouredKnight, ActNpcPending},
-    {NpcEnergyShot2, ActNpcPending},
+    {NpcArmouredKnight, ActArmouredKnight},
+    {NpcEnergyShot2, ActEnergyShot2},
     {NpcPacer3, ActNpcPending},
-    {NpcFallingBlock2, ActNpcPending},
+    {NpcFallingBlock2, ActFallingBlock2},
     {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActDebrisSwarmSource},
     {NpcFlyingPlatform, ActNpcPending},
-    {NpcMinionCaster, ActNpcPending},
-    {NpcMinionRaider, ActNpcPending},
-    {NpcSmallFireSerpent, ActNpcPending},
-    {NpcSmallFireTrail, ActNpcPending},
+    {NpcMinionCaster, ActMinionCaster},
+    {NpcMinionRaider, ActMinionRaider},
+    {NpcSmallFireSerpent, ActSmallFireSerpent},
+    {NpcSmallFireTrail, ActSmallFireTrail},
     {NpcDustPuff, ActDustPuff},
     {NpcCrawler2, ActNpcPending},
-    {NpcSummonedHopper, ActNpcPending},
-    {NpcSummonedFlier, ActNpcPending},
+    {NpcSummonedHopper, ActSummonedHopper},
+    {NpcSummonedFlier, ActSummonedFlier},
     {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActQuakeMaker},
     {NpcSmokeTrailMover, ActNpcPending},

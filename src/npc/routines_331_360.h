@@ -15,31 +15,44 @@ void ActIdler10(Npc& n);        // 337
 void ActEndingCast(Npc& n);     // 352
 void ActAttachedPart(Npc& n);   // 355
 void ActTwoPoseFigure(Npc& n);  // 358
+void ActGhostLauncher2(Npc& n);
+void ActFallingBlock3(Npc& n);
+void ActBouncingSpark(Npc& n);
+void ActShockwaveRunner(Npc& n);
+void ActLightningCaller(Npc& n);
+void ActFinalGuardian(Npc& n);
+void ActGuardianEye(Npc& n);
+void ActGuardianOrb(Npc& n);
+void ActParentOverlay(Npc& n);
+void ActParentOverlay2(Npc& n);
+void ActOrbitingPlatform(Npc& n);
+void ActRisingSpike(Npc& n);
+void ActFlyingArcher(Npc& n);
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
-    {NpcBouncingSpark, ActNpcPending},
-    {NpcShockwaveRunner, ActNpcPending},
-    {NpcLightningCaller, ActNpcPending},
+    {NpcBouncingSpark, ActBouncingSpark},
+    {NpcShockwaveRunner, ActShockwaveRunner},
+    {NpcLightningCaller, ActLightningCaller},
     {NpcSweat, ActSweat},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
     {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
-    {NpcFinalGuardian, ActNpcPending},
-    {NpcGuardianEye, ActNpcPending},
-    {NpcGuardianOrb, ActNpcPending},
-    {NpcParentOverlay, ActNpcPending},
-    {NpcParentOverlay2, ActNpcPending},
-    {NpcFallingBlock3, ActNpcPending},
-    {NpcOrbitingPlatform, ActNpcPending},
+    {NpcFinalGuardian, ActFinalGuardian},
+    {NpcGuardianEye, ActGuardianEye},
+    {NpcGuardianOrb, ActGuardianOrb},
+    {NpcParentOverlay, ActParentOverlay},
+    {NpcParentOverlay2, ActParentOverlay2},
+    {NpcFallingBlock3, ActFallingBlock3},
+    {NpcOrbitingPlatform, ActOrbitingPlatform},
     {NpcWallLeaper, ActNpcPending},
-    {NpcRisingSpike, ActNpcPending},
+    {NpcRisingSpike, ActRisingSpike},
     {NpcFixture3, ActFixture3},
-    {NpcFlyingArcher, ActNpcPending},
+    {NpcFlyingArcher, ActFlyingArcher},
     {NpcStatue, ActNpcPending},
     {NpcEndingCast, ActEndingCast},
-    {NpcGhostLauncher2, ActNpcPending},
+    {NpcGhostLauncher2, ActGhostLauncher2},
     {NpcWallBreaker, ActNpcPending},
     {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
