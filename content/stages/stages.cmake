@@ -76,14 +76,14 @@ foreach(src ${background_sources})
   mw_picture(stages/backgrounds/${name}.sheet ${MW_DATA_DIR}/${name}.bmp)
 endforeach()
 
-# Stage character sheets: the stage table names them; each names a manifest in npc/. Every
-# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives.
+# Stage character sheets: the stage table names them; each names a manifest in npc/, whose
+# frames npc/layout.txt gives. The sheets not drawn yet share npc/stage.sheet.
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
   "Field stage"
   "Folk stage"
-  "Grave stage"
+  "Grave grave"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

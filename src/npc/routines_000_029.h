@@ -19,6 +19,11 @@ void ActChestOpen(Npc& n);      // 21
 void ActTeleporter(Npc& n);     // 22
 void ActTeleportLight(Npc& n);  // 23
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActCrawler(Npc& n);    // 6
+void ActDivingBat(Npc& n);  // 26
+
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
@@ -26,7 +31,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcDeathMarker, ActDeathMarker},
     {NpcSmoke, ActSmoke},
     {NpcHopper, ActHopper},
-    {NpcCrawler, ActNpcPending},
+    {NpcCrawler, ActCrawler},
     {NpcFloorSweeper, ActNpcPending},
     {NpcAmbushFlier, ActNpcPending},
     {NpcDroppingHeavy, ActNpcPending},
@@ -46,7 +51,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcTeleporterLight, ActTeleportLight},
     {NpcFlyingHopper, ActNpcPending},
     {NpcLift, ActNpcPending},
-    {NpcDivingBat, ActNpcPending},
+    {NpcDivingBat, ActDivingBat},
     {NpcStaticPicture, ActNpcPending},
     {NpcSmallFlyingHopper, ActNpcPending},
     {NpcWatcher, ActNpcPending},

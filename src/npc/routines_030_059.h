@@ -10,9 +10,15 @@ void ActSign(Npc& n);       // 39
 void ActVillager(Npc& n);   // 40
 void ActVillager2(Npc& n);  // 55
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActHangingBat(Npc& n);      // 31
+void ActBouncingBone(Npc& n);    // 50
+void ActWaitingCrawler(Npc& n);  // 56
+
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
-    {NpcHangingBat, ActNpcPending},
+    {NpcHangingBat, ActHangingBat},
     {NpcTwinkle, ActNpcPending},
     {NpcBouncingShot, ActNpcPending},
     {NpcStaticByFacing, ActNpcPending},
@@ -31,13 +37,13 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcBurrowingJaws, ActNpcPending},
     {NpcBouncingSpit, ActNpcPending},
     {NpcRiderGunner, ActNpcPending},
-    {NpcBouncingBone, ActNpcPending},
+    {NpcBouncingBone, ActBouncingBone},
     {NpcRiderMount, ActNpcPending},
     {NpcNothing, ActNpcPending},
     {NpcWalkerLeg, ActNpcPending},
     {NpcLeggedWalker, ActNpcPending},
     {NpcVillager2, ActVillager2},
-    {NpcWaitingCrawler, ActNpcPending},
+    {NpcWaitingCrawler, ActWaitingCrawler},
     {NpcChasingBat, ActNpcPending},
     {NpcAmbushShooter, ActNpcPending},
     {NpcEyeDoor, ActNpcPending},

@@ -13,13 +13,17 @@ void ActIdler(Npc& n);          // 77
 void ActAmmoPickup(Npc& n);     // 86
 void ActHeartPickup(Npc& n);    // 87
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActHoveringBat(Npc& n);  // 65
+
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
     {NpcScriptedFighter, ActNpcPending},
     {NpcSeatedWorker, ActNpcPending},
     {NpcScrapper, ActNpcPending},
     {NpcSlowHopper, ActNpcPending},
-    {NpcHoveringBat, ActNpcPending},
+    {NpcHoveringBat, ActHoveringBat},
     {NpcCapturingBubble, ActNpcPending},
     {NpcScriptedFlier, ActNpcPending},
     {NpcGrabber, ActNpcPending},

@@ -10,6 +10,10 @@ void ActTrailSpark(Npc& n);   // 127
 void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActBoneThrower(Npc& n);  // 135
+
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
     {NpcSleeper2, ActNpcPending},
@@ -26,7 +30,7 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcBarker, ActNpcPending},
     {NpcIdler2, ActNpcPending},
     {NpcArmouredCrawler, ActNpcPending},
-    {NpcBoneThrower, ActNpcPending},
+    {NpcBoneThrower, ActBoneThrower},
     {NpcCarriedCompanion, ActNpcPending},
     {NpcNothing5, ActNpcPending},
     {NpcSlidingDoor, ActNpcPending},
