@@ -84,6 +84,8 @@ set(MW_STAGE_NPC_SHEETS
   "Field stage"
   "Folk stage"
   "Grave grave"
+  "Hatch1 hatch1"
+  "Hatch2 hatch2"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -21,8 +21,11 @@ void ActTeleportLight(Npc& n);  // 23
 
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
-void ActCrawler(Npc& n);    // 6
-void ActDivingBat(Npc& n);  // 26
+void ActCrawler(Npc& n);            // 6
+void ActDivingBat(Npc& n);          // 26
+void ActLeapingShooter(Npc& n);     // 10
+void ActFlyingHopper(Npc& n);       // 24
+void ActSmallFlyingHopper(Npc& n);  // 28
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
@@ -35,7 +38,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcFloorSweeper, ActNpcPending},
     {NpcAmbushFlier, ActNpcPending},
     {NpcDroppingHeavy, ActNpcPending},
-    {NpcLeapingShooter, ActNpcPending},
+    {NpcLeapingShooter, ActLeapingShooter},
     {NpcEnemyShot, ActNpcPending},
     {NpcScriptedHeavy, ActNpcPending},
     {NpcBarrier, ActNpcPending},
@@ -49,10 +52,10 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcChestOpen, ActChestOpen},
     {NpcTeleporter, ActTeleporter},
     {NpcTeleporterLight, ActTeleportLight},
-    {NpcFlyingHopper, ActNpcPending},
+    {NpcFlyingHopper, ActFlyingHopper},
     {NpcLift, ActNpcPending},
     {NpcDivingBat, ActDivingBat},
     {NpcStaticPicture, ActNpcPending},
-    {NpcSmallFlyingHopper, ActNpcPending},
+    {NpcSmallFlyingHopper, ActSmallFlyingHopper},
     {NpcWatcher, ActNpcPending},
 };

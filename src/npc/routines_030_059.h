@@ -15,6 +15,8 @@ void ActVillager2(Npc& n);  // 55
 void ActHangingBat(Npc& n);      // 31
 void ActBouncingBone(Npc& n);    // 50
 void ActWaitingCrawler(Npc& n);  // 56
+void ActChasingBat(Npc& n);      // 57
+void ActEyeDoor(Npc& n);         // 59
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
@@ -44,7 +46,7 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcLeggedWalker, ActNpcPending},
     {NpcVillager2, ActVillager2},
     {NpcWaitingCrawler, ActWaitingCrawler},
-    {NpcChasingBat, ActNpcPending},
+    {NpcChasingBat, ActChasingBat},
     {NpcAmbushShooter, ActNpcPending},
-    {NpcEyeDoor, ActNpcPending},
+    {NpcEyeDoor, ActEyeDoor},
 };

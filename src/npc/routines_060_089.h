@@ -16,6 +16,8 @@ void ActHeartPickup(Npc& n);    // 87
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
 void ActHoveringBat(Npc& n);  // 65
+void ActWatcher2(Npc& n);     // 75
+void ActGuard(Npc& n);        // 80
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
@@ -33,12 +35,12 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcSprinkler, ActNpcPending},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},
-    {NpcWatcher2, ActNpcPending},
+    {NpcWatcher2, ActWatcher2},
     {NpcEventTile, ActNpcPending},
     {NpcIdler, ActIdler},
     {NpcStaticByFacing2, ActNpcPending},
     {NpcBystander, ActNpcPending},
-    {NpcGuard, ActNpcPending},
+    {NpcGuard, ActGuard},
     {NpcWanderer2, ActNpcPending},
     {NpcScriptedFlier2, ActNpcPending},
     {NpcScriptedBrawler, ActNpcPending},

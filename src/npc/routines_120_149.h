@@ -12,7 +12,8 @@ void ActFlameTrail(Npc& n);   // 129
 
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
-void ActBoneThrower(Npc& n);  // 135
+void ActBoneThrower(Npc& n);           // 135
+void ActShootingFlyingHopper(Npc& n);  // 147
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
@@ -42,7 +43,7 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcTeleportInNpc, ActNpcPending},
     {NpcHeldItem, ActNpcPending},
     {NpcLightning, ActNpcPending},
-    {NpcShootingFlyingHopper, ActNpcPending},
+    {NpcShootingFlyingHopper, ActShootingFlyingHopper},
     {NpcEnemyShot4, ActNpcPending},
     {NpcPushBlock, ActNpcPending},
 };

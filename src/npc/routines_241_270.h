@@ -6,8 +6,12 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActBigHopper(Npc& n);  // 241
+
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
-    {NpcBigHopper, ActNpcPending},
+    {NpcBigHopper, ActBigHopper},
     {NpcDriftingBat, ActNpcPending},
     {NpcBatSource, ActNpcPending},
     {NpcDrip, ActNpcPending},
