@@ -86,6 +86,7 @@ set(MW_STAGE_NPC_SHEETS
   "Grave grave"
   "Hatch1 hatch1"
   "Hatch2 hatch2"
+  "Prowl prowl"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -17,6 +17,8 @@ void ActBouncingBone(Npc& n);    // 50
 void ActWaitingCrawler(Npc& n);  // 56
 void ActChasingBat(Npc& n);      // 57
 void ActEyeDoor(Npc& n);         // 59
+void ActHoveringLeaper(Npc& n);  // 36
+void ActAmbushShooter(Npc& n);   // 58
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
@@ -25,7 +27,7 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcBouncingShot, ActNpcPending},
     {NpcStaticByFacing, ActNpcPending},
     {NpcStationaryShooter, ActNpcPending},
-    {NpcHoveringLeaper, ActNpcPending},
+    {NpcHoveringLeaper, ActHoveringLeaper},
     {NpcTwoFrameProp, ActNpcPending},
     {NpcFire, ActNpcPending},
     {NpcSign, ActSign},
@@ -47,6 +49,6 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcVillager2, ActVillager2},
     {NpcWaitingCrawler, ActWaitingCrawler},
     {NpcChasingBat, ActChasingBat},
-    {NpcAmbushShooter, ActNpcPending},
+    {NpcAmbushShooter, ActAmbushShooter},
     {NpcEyeDoor, ActEyeDoor},
 };

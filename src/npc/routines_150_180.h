@@ -6,13 +6,20 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActGrunt(Npc& n);            // 153
+void ActDefeatedGrunt(Npc& n);    // 154
+void ActFlyingGrunt(Npc& n);      // 155
+void ActArmouredThrower(Npc& n);  // 173
+
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActNpcPending},
     {NpcIdler3, ActNpcPending},
     {NpcInvisible, ActNpcPending},
-    {NpcGrunt, ActNpcPending},
-    {NpcDefeatedGrunt, ActNpcPending},
-    {NpcFlyingGrunt, ActNpcPending},
+    {NpcGrunt, ActGrunt},
+    {NpcDefeatedGrunt, ActDefeatedGrunt},
+    {NpcFlyingGrunt, ActFlyingGrunt},
     {NpcEnemyShot5, ActNpcPending},
     {NpcVerticalPushBlock, ActNpcPending},
     {NpcHomingFish, ActNpcPending},
@@ -30,7 +37,7 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFlame, ActNpcPending},
     {NpcFireShooterBat, ActNpcPending},
     {NpcFlameBolt, ActNpcPending},
-    {NpcArmouredThrower, ActNpcPending},
+    {NpcArmouredThrower, ActArmouredThrower},
     {NpcBouncingRock, ActNpcPending},
     {NpcShellCreature, ActNpcPending},
     {NpcShellShooter, ActNpcPending},

@@ -1,5 +1,6 @@
 #include "creature_fixture.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 
@@ -56,3 +57,5 @@ bool SameRect(const Rect& a, const Rect& b) {
 bool NoPicture(const Npc& n) {
   return n.spriteRect.right <= n.spriteRect.left || n.spriteRect.bottom <= n.spriteRect.top;
 }
+
+double Speed(const Npc& n) { return std::sqrt(double(n.vx) * n.vx + double(n.vy) * n.vy); }

@@ -32,3 +32,5 @@ class CreatureTest : public NpcTest {
 
 bool SameRect(const Rect& a, const Rect& b);
 bool NoPicture(const Npc& n);
+// The length of its velocity, in subpixels a frame.
+double Speed(const Npc& n);
