@@ -87,6 +87,10 @@ set(MW_STAGE_NPC_SHEETS
   "Hatch1 hatch1"
   "Hatch2 hatch2"
   "Prowl prowl"
+  "Dune dune"
+  "Maw maw"
+  "Seer seer"
+  "Toad toad"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -26,6 +26,7 @@ void ActDivingBat(Npc& n);          // 26
 void ActLeapingShooter(Npc& n);     // 10
 void ActFlyingHopper(Npc& n);       // 24
 void ActSmallFlyingHopper(Npc& n);  // 28
+void ActFloorSweeper(Npc& n);       // 7
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
@@ -35,7 +36,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcSmoke, ActSmoke},
     {NpcHopper, ActHopper},
     {NpcCrawler, ActCrawler},
-    {NpcFloorSweeper, ActNpcPending},
+    {NpcFloorSweeper, ActFloorSweeper},
     {NpcAmbushFlier, ActNpcPending},
     {NpcDroppingHeavy, ActNpcPending},
     {NpcLeapingShooter, ActLeapingShooter},

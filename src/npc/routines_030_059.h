@@ -19,6 +19,8 @@ void ActChasingBat(Npc& n);      // 57
 void ActEyeDoor(Npc& n);         // 59
 void ActHoveringLeaper(Npc& n);  // 36
 void ActAmbushShooter(Npc& n);   // 58
+void ActBurrowingJaws(Npc& n);   // 47
+void ActBouncingSpit(Npc& n);    // 48
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
@@ -38,8 +40,8 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcWallCircler, ActNpcPending},
     {NpcBouncingFragment, ActNpcPending},
     {NpcTouchTrigger, ActNpcPending},
-    {NpcBurrowingJaws, ActNpcPending},
-    {NpcBouncingSpit, ActNpcPending},
+    {NpcBurrowingJaws, ActBurrowingJaws},
+    {NpcBouncingSpit, ActBouncingSpit},
     {NpcRiderGunner, ActNpcPending},
     {NpcBouncingBone, ActBouncingBone},
     {NpcRiderMount, ActNpcPending},

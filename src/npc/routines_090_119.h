@@ -6,6 +6,11 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActFrog(Npc& n);       // 104
+void ActSmallFrog(Npc& n);  // 110
+
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
     {NpcLoweredFixture, ActNpcPending},
@@ -21,13 +26,13 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcThreeFrameProp, ActNpcPending},
     {NpcFourFrameProp2, ActNpcPending},
     {NpcEnemyWaveShot, ActNpcPending},
-    {NpcFrog, ActNpcPending},
+    {NpcFrog, ActFrog},
     {NpcSpeechBubble, ActNpcPending},
     {NpcSpeechBubbleEmitter, ActNpcPending},
     {NpcScriptedMachine, ActNpcPending},
     {NpcEnemyShot3, ActNpcPending},
     {NpcBystander2, ActNpcPending},
-    {NpcSmallFrog, ActNpcPending},
+    {NpcSmallFrog, ActSmallFrog},
     {NpcTeleportIn, ActNpcPending},
     {NpcTeleportOut, ActNpcPending},
     {NpcScriptedNpc, ActNpcPending},

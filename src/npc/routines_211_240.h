@@ -6,12 +6,16 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActBurrowingJaws2(Npc& n);  // 215
+
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
     {NpcMount, ActNpcPending},
     {NpcWallShooter, ActNpcPending},
     {NpcFishShot, ActNpcPending},
-    {NpcBurrowingJaws2, ActNpcPending},
+    {NpcBurrowingJaws2, ActBurrowingJaws2},
     {NpcNothing8, ActNpcPending},
     {NpcScriptedNpc4, ActNpcPending},
     {NpcDrifter, ActNpcPending},

@@ -6,6 +6,11 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActFlyingFish(Npc& n);        // 338
+void ActFlyingFishSource(Npc& n);  // 339
+
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
     {NpcShockwaveRunner, ActNpcPending},
@@ -14,8 +19,8 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
     {NpcIdler10, ActNpcPending},
-    {NpcFlyingFish, ActNpcPending},
-    {NpcFlyingFishSource, ActNpcPending},
+    {NpcFlyingFish, ActFlyingFish},
+    {NpcFlyingFishSource, ActFlyingFishSource},
     {NpcFinalGuardian, ActNpcPending},
     {NpcGuardianEye, ActNpcPending},
     {NpcGuardianOrb, ActNpcPending},
