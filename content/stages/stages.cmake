@@ -91,6 +91,7 @@ set(MW_STAGE_NPC_SHEETS
   "Maw maw"
   "Seer seer"
   "Toad toad"
+  "Scout scout"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

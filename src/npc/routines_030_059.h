@@ -21,6 +21,8 @@ void ActHoveringLeaper(Npc& n);  // 36
 void ActAmbushShooter(Npc& n);   // 58
 void ActBurrowingJaws(Npc& n);   // 47
 void ActBouncingSpit(Npc& n);    // 48
+void ActRiderMount(Npc& n);      // 51
+void ActRiderGunner(Npc& n);     // 49
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
@@ -42,9 +44,9 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcTouchTrigger, ActNpcPending},
     {NpcBurrowingJaws, ActBurrowingJaws},
     {NpcBouncingSpit, ActBouncingSpit},
-    {NpcRiderGunner, ActNpcPending},
+    {NpcRiderGunner, ActRiderGunner},
     {NpcBouncingBone, ActBouncingBone},
-    {NpcRiderMount, ActNpcPending},
+    {NpcRiderMount, ActRiderMount},
     {NpcNothing, ActNpcPending},
     {NpcWalkerLeg, ActNpcPending},
     {NpcLeggedWalker, ActNpcPending},

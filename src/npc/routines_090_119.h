@@ -10,6 +10,7 @@
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
 void ActFrog(Npc& n);       // 104
 void ActSmallFrog(Npc& n);  // 110
+void ActGunner(Npc& n);     // 118
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
@@ -40,6 +41,6 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcRavager, ActNpcPending},
     {NpcNothing3, ActNpcPending},
     {NpcScriptedNpc2, ActNpcPending},
-    {NpcGunner, ActNpcPending},
+    {NpcGunner, ActGunner},
     {NpcNothing4, ActNpcPending},
 };
