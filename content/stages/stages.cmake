@@ -92,6 +92,7 @@ set(MW_STAGE_NPC_SHEETS
   "Seer seer"
   "Toad toad"
   "Scout scout"
+  "Pup pup"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

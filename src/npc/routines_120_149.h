@@ -14,6 +14,11 @@ void ActFlameTrail(Npc& n);   // 129
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
 void ActBoneThrower(Npc& n);           // 135
 void ActShootingFlyingHopper(Npc& n);  // 147
+void ActPuppy(Npc& n);                 // 126
+void ActFriendlyBeast(Npc& n);         // 130
+void ActSleeper3(Npc& n);              // 131
+void ActBarker(Npc& n);                // 132
+void ActCarriedCompanion(Npc& n);      // 136
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
@@ -22,17 +27,17 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcBolt, ActNpcPending},
     {NpcSlidingBlock, ActNpcPending},
     {NpcHiddenPickup, ActNpcPending},
-    {NpcPuppy, ActNpcPending},
+    {NpcPuppy, ActPuppy},
     {NpcTrailSpark, ActTrailSpark},
     {NpcTrailSpark2, ActTrailSpark2},
     {NpcFlameTrail, ActFlameTrail},
-    {NpcFriendlyBeast, ActNpcPending},
-    {NpcSleeper3, ActNpcPending},
-    {NpcBarker, ActNpcPending},
+    {NpcFriendlyBeast, ActFriendlyBeast},
+    {NpcSleeper3, ActSleeper3},
+    {NpcBarker, ActBarker},
     {NpcIdler2, ActNpcPending},
     {NpcArmouredCrawler, ActNpcPending},
     {NpcBoneThrower, ActBoneThrower},
-    {NpcCarriedCompanion, ActNpcPending},
+    {NpcCarriedCompanion, ActCarriedCompanion},
     {NpcNothing5, ActNpcPending},
     {NpcSlidingDoor, ActNpcPending},
     {NpcScriptedNpc3, ActNpcPending},

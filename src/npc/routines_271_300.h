@@ -6,12 +6,16 @@
 
 #include "npc/routines.h"
 
+// Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
+// act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
+void ActPuppy2(Npc& n);  // 275
+
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
     {NpcFlyingBlockSource, ActNpcPending},
     {NpcEnergyShot, ActNpcPending},
     {NpcThrowingKnight, ActNpcPending},
-    {NpcPuppy2, ActNpcPending},
+    {NpcPuppy2, ActPuppy2},
     {NpcArmouredKnight, ActNpcPending},
     {NpcEnergyShot2, ActNpcPending},
     {NpcPacer3, ActNpcPending},
