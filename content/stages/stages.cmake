@@ -93,6 +93,8 @@ set(MW_STAGE_NPC_SHEETS
   "Toad toad"
   "Scout scout"
   "Pup pup"
+  "Brute brute"
+  "Roller roller"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

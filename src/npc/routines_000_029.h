@@ -27,28 +27,32 @@ void ActLeapingShooter(Npc& n);     // 10
 void ActFlyingHopper(Npc& n);       // 24
 void ActSmallFlyingHopper(Npc& n);  // 28
 void ActFloorSweeper(Npc& n);       // 7
+void ActCharger(Npc& n);            // 2
+void ActDroppingHeavy(Npc& n);      // 9
+void ActScriptedHeavy(Npc& n);      // 12
+void ActBurstingHeavy(Npc& n);      // 19
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
-    {NpcCharger, ActNpcPending},
+    {NpcCharger, ActCharger},
     {NpcDeathMarker, ActDeathMarker},
     {NpcSmoke, ActSmoke},
     {NpcHopper, ActHopper},
     {NpcCrawler, ActCrawler},
     {NpcFloorSweeper, ActFloorSweeper},
     {NpcAmbushFlier, ActNpcPending},
-    {NpcDroppingHeavy, ActNpcPending},
+    {NpcDroppingHeavy, ActDroppingHeavy},
     {NpcLeapingShooter, ActLeapingShooter},
     {NpcEnemyShot, ActNpcPending},
-    {NpcScriptedHeavy, ActNpcPending},
+    {NpcScriptedHeavy, ActScriptedHeavy},
     {NpcBarrier, ActNpcPending},
     {NpcDroppedItem, ActNpcPending},
     {NpcChestClosed, ActChestClosed},
     {NpcSavePoint, ActSavePoint},
     {NpcRefillStation, ActRefillStation},
     {NpcDoor, ActDoor},
-    {NpcBurstingHeavy, ActNpcPending},
+    {NpcBurstingHeavy, ActBurstingHeavy},
     {NpcComputer, ActNpcPending},
     {NpcChestOpen, ActChestOpen},
     {NpcTeleporter, ActTeleporter},

@@ -15,9 +15,13 @@ void ActHeartPickup(Npc& n);    // 87
 
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
-void ActHoveringBat(Npc& n);  // 65
-void ActWatcher2(Npc& n);     // 75
-void ActGuard(Npc& n);        // 80
+void ActHoveringBat(Npc& n);      // 65
+void ActWatcher2(Npc& n);         // 75
+void ActGuard(Npc& n);            // 80
+void ActGrabber(Npc& n);          // 68
+void ActScriptedBrawler(Npc& n);  // 83
+void ActBigBrawler(Npc& n);       // 88
+void ActDyingGiant(Npc& n);       // 89
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
@@ -28,7 +32,7 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcHoveringBat, ActHoveringBat},
     {NpcCapturingBubble, ActNpcPending},
     {NpcScriptedFlier, ActNpcPending},
-    {NpcGrabber, ActNpcPending},
+    {NpcGrabber, ActGrabber},
     {NpcWanderer, ActNpcPending},
     {NpcFourFrameProp, ActFourFrameProp},
     {NpcBobber, ActNpcPending},
@@ -43,11 +47,11 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcGuard, ActGuard},
     {NpcWanderer2, ActNpcPending},
     {NpcScriptedFlier2, ActNpcPending},
-    {NpcScriptedBrawler, ActNpcPending},
+    {NpcScriptedBrawler, ActScriptedBrawler},
     {NpcEnemyShotLong, ActNpcPending},
     {NpcTerminal, ActNpcPending},
     {NpcAmmoPickup, ActAmmoPickup},
     {NpcHeartPickup, ActHeartPickup},
-    {NpcBigBrawler, ActNpcPending},
-    {NpcDyingGiant, ActNpcPending},
+    {NpcBigBrawler, ActBigBrawler},
+    {NpcDyingGiant, ActDyingGiant},
 };

@@ -8,9 +8,10 @@
 
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
-void ActFrog(Npc& n);       // 104
-void ActSmallFrog(Npc& n);  // 110
-void ActGunner(Npc& n);     // 118
+void ActFrog(Npc& n);             // 104
+void ActSmallFrog(Npc& n);        // 110
+void ActGunner(Npc& n);           // 118
+void ActScriptedMachine(Npc& n);  // 107
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
@@ -30,7 +31,7 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcFrog, ActFrog},
     {NpcSpeechBubble, ActNpcPending},
     {NpcSpeechBubbleEmitter, ActNpcPending},
-    {NpcScriptedMachine, ActNpcPending},
+    {NpcScriptedMachine, ActScriptedMachine},
     {NpcEnemyShot3, ActNpcPending},
     {NpcBystander2, ActNpcPending},
     {NpcSmallFrog, ActSmallFrog},

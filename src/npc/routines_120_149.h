@@ -19,6 +19,9 @@ void ActFriendlyBeast(Npc& n);         // 130
 void ActSleeper3(Npc& n);              // 131
 void ActBarker(Npc& n);                // 132
 void ActCarriedCompanion(Npc& n);      // 136
+void ActBossLikeBrute(Npc& n);         // 140
+void ActThrownObject(Npc& n);          // 141
+void ActHopper3(Npc& n);               // 142
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
@@ -41,9 +44,9 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcNothing5, ActNpcPending},
     {NpcSlidingDoor, ActNpcPending},
     {NpcScriptedNpc3, ActNpcPending},
-    {NpcBossLikeBrute, ActNpcPending},
-    {NpcThrownObject, ActNpcPending},
-    {NpcHopper3, ActNpcPending},
+    {NpcBossLikeBrute, ActBossLikeBrute},
+    {NpcThrownObject, ActThrownObject},
+    {NpcHopper3, ActHopper3},
     {NpcStaticByFacing4, ActNpcPending},
     {NpcTeleportInNpc, ActNpcPending},
     {NpcHeldItem, ActNpcPending},

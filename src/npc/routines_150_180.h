@@ -8,10 +8,13 @@
 
 // Written by the early creatures (act_grave.cpp, act_hatchery.cpp, act_prowl.cpp,
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
-void ActGrunt(Npc& n);            // 153
-void ActDefeatedGrunt(Npc& n);    // 154
-void ActFlyingGrunt(Npc& n);      // 155
-void ActArmouredThrower(Npc& n);  // 173
+void ActGrunt(Npc& n);             // 153
+void ActDefeatedGrunt(Npc& n);     // 154
+void ActFlyingGrunt(Npc& n);       // 155
+void ActArmouredThrower(Npc& n);   // 173
+void ActCollapsingDebris(Npc& n);  // 159
+void ActFallingGiant(Npc& n);      // 160
+void ActBigGrabber(Npc& n);        // 169
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActNpcPending},
@@ -23,8 +26,8 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcEnemyShot5, ActNpcPending},
     {NpcVerticalPushBlock, ActNpcPending},
     {NpcHomingFish, ActNpcPending},
-    {NpcCollapsingDebris, ActNpcPending},
-    {NpcFallingGiant, ActNpcPending},
+    {NpcCollapsingDebris, ActCollapsingDebris},
+    {NpcFallingGiant, ActFallingGiant},
     {NpcSwarmMember, ActNpcPending},
     {NpcDyingGiant2, ActNpcPending},
     {NpcIdler4, ActNpcPending},
@@ -33,7 +36,7 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcIdler6, ActNpcPending},
     {NpcScriptedFaller, ActNpcPending},
     {NpcScriptedBoulder, ActNpcPending},
-    {NpcBigGrabber, ActNpcPending},
+    {NpcBigGrabber, ActBigGrabber},
     {NpcFlame, ActNpcPending},
     {NpcFireShooterBat, ActNpcPending},
     {NpcFlameBolt, ActNpcPending},

@@ -10,6 +10,7 @@
 // act_dune.cpp, act_scout.cpp, act_pup.cpp, act_brute*.cpp):
 void ActFlyingFish(Npc& n);        // 338
 void ActFlyingFishSource(Npc& n);  // 339
+void ActWallBreaker(Npc& n);       // 354
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -35,7 +36,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcStatue, ActNpcPending},
     {NpcEndingCast, ActNpcPending},
     {NpcGhostLauncher2, ActNpcPending},
-    {NpcWallBreaker, ActNpcPending},
+    {NpcWallBreaker, ActWallBreaker},
     {NpcAttachedPart, ActNpcPending},
     {NpcFlyingMount, ActNpcPending},
     {NpcSmoker, ActNpcPending},
