@@ -19,6 +19,10 @@ void ActSpeechBubble(Npc& n);         // 105
 void ActSpeechBubbleEmitter(Npc& n);  // 106
 void ActEnemyShot3(Npc& n);           // 108
 void ActPress(Npc& n);                // 114
+void ActFrog(Npc& n);                 // 104
+void ActSmallFrog(Npc& n);            // 110
+void ActGunner(Npc& n);               // 118
+void ActScriptedMachine(Npc& n);      // 107
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNothing},
@@ -35,13 +39,13 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcThreeFrameProp, ActThreeFrameProp},
     {NpcFourFrameProp2, ActFourFrameProp2},
     {NpcEnemyWaveShot, ActEnemyWaveShot},
-    {NpcFrog, ActNpcPending},
+    {NpcFrog, ActFrog},
     {NpcSpeechBubble, ActSpeechBubble},
     {NpcSpeechBubbleEmitter, ActSpeechBubbleEmitter},
-    {NpcScriptedMachine, ActNpcPending},
+    {NpcScriptedMachine, ActScriptedMachine},
     {NpcEnemyShot3, ActEnemyShot3},
     {NpcBystander2, ActBystander2},
-    {NpcSmallFrog, ActNpcPending},
+    {NpcSmallFrog, ActSmallFrog},
     {NpcTeleportIn, ActTeleportIn},
     {NpcTeleportOut, ActTeleportOut},
     {NpcScriptedNpc, ActScriptedNpc},
@@ -49,6 +53,6 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcRavager, ActNpcPending},
     {NpcNothing3, ActNothing},
     {NpcScriptedNpc2, ActScriptedNpc2},
-    {NpcGunner, ActNpcPending},
+    {NpcGunner, ActGunner},
     {NpcNothing4, ActNothing},
 };

@@ -16,19 +16,26 @@ void ActLeftwardShot(Npc& n);       // 179
 void ActFlame(Npc& n);
 void ActFireShooterBat(Npc& n);
 void ActFlameBolt(Npc& n);
+void ActGrunt(Npc& n);             // 153
+void ActDefeatedGrunt(Npc& n);     // 154
+void ActFlyingGrunt(Npc& n);       // 155
+void ActArmouredThrower(Npc& n);   // 173
+void ActCollapsingDebris(Npc& n);  // 159
+void ActFallingGiant(Npc& n);      // 160
+void ActBigGrabber(Npc& n);        // 169
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActPlayerStandIn},
     {NpcIdler3, ActIdler3},
     {NpcInvisible, ActInvisible},
-    {NpcGrunt, ActNpcPending},
-    {NpcDefeatedGrunt, ActNpcPending},
-    {NpcFlyingGrunt, ActNpcPending},
+    {NpcGrunt, ActGrunt},
+    {NpcDefeatedGrunt, ActDefeatedGrunt},
+    {NpcFlyingGrunt, ActFlyingGrunt},
     {NpcEnemyShot5, ActEnemyShot5},
     {NpcVerticalPushBlock, ActVerticalPushBlock},
     {NpcHomingFish, ActNpcPending},
-    {NpcCollapsingDebris, ActNpcPending},
-    {NpcFallingGiant, ActNpcPending},
+    {NpcCollapsingDebris, ActCollapsingDebris},
+    {NpcFallingGiant, ActFallingGiant},
     {NpcSwarmMember, ActNpcPending},
     {NpcDyingGiant2, ActNpcPending},
     {NpcIdler4, ActIdler4},
@@ -37,11 +44,11 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcIdler6, ActIdler6},
     {NpcScriptedFaller, ActScriptedFaller},
     {NpcScriptedBoulder, ActNpcPending},
-    {NpcBigGrabber, ActNpcPending},
+    {NpcBigGrabber, ActBigGrabber},
     {NpcFlame, ActFlame},
     {NpcFireShooterBat, ActFireShooterBat},
     {NpcFlameBolt, ActFlameBolt},
-    {NpcArmouredThrower, ActNpcPending},
+    {NpcArmouredThrower, ActArmouredThrower},
     {NpcBouncingRock, ActNpcPending},
     {NpcShellCreature, ActNpcPending},
     {NpcShellShooter, ActNpcPending},

@@ -20,13 +20,14 @@ void ActWalker(Npc& n);             // 226
 void ActScriptedJumper(Npc& n);     // 228
 void ActWallShooter(Npc& n);
 void ActCrusher(Npc& n);
+void ActBurrowingJaws2(Npc& n);  // 215
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNothing},
     {NpcMount, ActNpcPending},
     {NpcWallShooter, ActWallShooter},
     {NpcFishShot, ActNpcPending},
-    {NpcBurrowingJaws2, ActNpcPending},
+    {NpcBurrowingJaws2, ActBurrowingJaws2},
     {NpcNothing8, ActNothing},
     {NpcScriptedNpc4, ActScriptedNpc4},
     {NpcDrifter, ActDrifter},

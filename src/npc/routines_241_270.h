@@ -32,9 +32,10 @@ void ActFireTrail(Npc& n);
 void ActSorceressBat(Npc& n);
 void ActFoeBat(Npc& n);
 void ActFinalFoe(Npc& n);
+void ActBigHopper(Npc& n);  // 241
 
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
-    {NpcBigHopper, ActNpcPending},
+    {NpcBigHopper, ActBigHopper},
     {NpcDriftingBat, ActNpcPending},
     {NpcBatSource, ActNpcPending},
     {NpcDrip, ActDrip},

@@ -28,13 +28,14 @@ void ActMinionCaster(Npc& n);
 void ActMinionRaider(Npc& n);
 void ActSummonedHopper(Npc& n);
 void ActSummonedFlier(Npc& n);
+void ActPuppy2(Npc& n);  // 275
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActFlyingBlock},
     {NpcFlyingBlockSource, ActFlyingBlockSource},
     {NpcEnergyShot, ActEnergyShot},
     {NpcThrowingKnight, ActThrowingKnight},
-    {NpcPuppy2, ActNpcPending},
+    {NpcPuppy2, ActPuppy2},
     {NpcArmouredKnight, ActArmouredKnight},
     {NpcEnergyShot2, ActEnergyShot2},
     {NpcPacer3, ActNpcPending},

@@ -28,6 +28,9 @@ void ActParentOverlay2(Npc& n);
 void ActOrbitingPlatform(Npc& n);
 void ActRisingSpike(Npc& n);
 void ActFlyingArcher(Npc& n);
+void ActFlyingFish(Npc& n);        // 338
+void ActFlyingFishSource(Npc& n);  // 339
+void ActWallBreaker(Npc& n);       // 354
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActBouncingSpark},
@@ -37,8 +40,8 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
     {NpcIdler10, ActIdler10},
-    {NpcFlyingFish, ActNpcPending},
-    {NpcFlyingFishSource, ActNpcPending},
+    {NpcFlyingFish, ActFlyingFish},
+    {NpcFlyingFishSource, ActFlyingFishSource},
     {NpcFinalGuardian, ActFinalGuardian},
     {NpcGuardianEye, ActGuardianEye},
     {NpcGuardianOrb, ActGuardianOrb},
@@ -53,7 +56,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcStatue, ActNpcPending},
     {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActGhostLauncher2},
-    {NpcWallBreaker, ActNpcPending},
+    {NpcWallBreaker, ActWallBreaker},
     {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
     {NpcSmoker, ActSmoker},

@@ -161,9 +161,9 @@ TEST_F(ManagerTest, EveryTypeDispatchesAndPendingTypesStayPut) {
   for (int type = 0; type < kNpcRoutineCount; ++type) {
     EXPECT_NE(NpcRoutineTable[type], nullptr) << type;
   }
-  const int pending[] = {2, 6, 10, 12, 26};
-  for (int type : pending) {
-    EXPECT_EQ(NpcRoutineTable[type], &ActNpcPending) << type;
+  // Whichever types are still unwritten do nothing at all.
+  for (int type = 0; type < static_cast<int>(kNpcTypeCount); ++type) {
+    if (NpcRoutineTable[type] != &ActNpcPending) continue;
     ClearNpcs();
     Npc& n = Spawn(type, 3, 3);
     n.vx = 100;

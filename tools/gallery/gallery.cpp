@@ -320,6 +320,13 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
       }
       out->surface = n;
       if (stage) out->sheet = w[2];
+    } else if (w[0] == "beside") {
+      if (w.size() != 3 || !ParseNumber(w[1], &n) || (n != SurfStageNpc1 && n != SurfStageNpc2)) {
+        *error = at + "beside needs the other stage sheet (21 or 22) and its name";
+        return false;
+      }
+      out->beside_surface = n;
+      out->beside_sheet = w[2];
     } else if (w[0] == "frames" || w[0] == "visit") {
       if (w.size() != 2 || !ParseNumber(w[1], &n) || n < 1 || n > 100000) {
         *error = at + w[0] + " needs a number 1 to 100000";
@@ -364,7 +371,8 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
       }
       out->types.push_back(e);
     } else {
-      *error = at + "unknown statement \"" + w[0] + "\" (sheet, frames, shots, visit, type)";
+      *error =
+          at + "unknown statement \"" + w[0] + "\" (sheet, beside, frames, shots, visit, type)";
       return false;
     }
   }
@@ -374,6 +382,11 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
   }
   if (out->types.empty()) {
     *error = Where(file, line_no) + "no type is listed";
+    return false;
+  }
+  if (out->beside_surface >= 0 && out->beside_surface == out->surface) {
+    *error =
+        file + ": the sheet beside is in the gallery's own slot " + std::to_string(out->surface);
     return false;
   }
   for (int shot : out->shots) {
@@ -425,6 +438,14 @@ bool RunGallery(const Gallery& g, const std::string& home, GalleryResult* out, s
       ok = false;
     }
     check.SetSheetFile(g.surface, file);
+  }
+  if (ok && !g.beside_sheet.empty()) {
+    const std::string file = "Npc\\Npc" + g.beside_sheet;
+    if (!ReloadSurfaceFromFile(file.c_str(), g.beside_surface)) {
+      *error = "the stage sheet " + file + " cannot be loaded";
+      ok = false;
+    }
+    check.SetSheetFile(g.beside_surface, file);
   }
   if (ok) {
     PaintTileset();

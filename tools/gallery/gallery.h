@@ -6,6 +6,8 @@
 // A gallery file (tests/fixtures/galleries/NAME.txt), one statement a line, '#' comments:
 //   sheet SURFACE [NAME]   the sheet the types draw from: 20 symbols, 23 cast, or a stage sheet
 //                          (21, 22) with the name of its file, "Npc\Npc<NAME>"
+//   beside SURFACE NAME    the stage's other sheet (21 or 22, not the gallery's), loaded for the
+//                          characters the types spawn that draw from it
 //   frames N               frames to run (default 600)
 //   shots F...             frames drawn whole (default: the last)
 //   visit N                frames the player stands in each pen before going on (default 40)
@@ -37,7 +39,9 @@ struct GalleryEntry {
 struct Gallery {
   std::string name;  // the file's base name
   int surface = -1;
-  std::string sheet;  // the stage sheet's name, for surfaces 21 and 22
+  std::string sheet;        // the stage sheet's name, for surfaces 21 and 22
+  int beside_surface = -1;  // the stage's other sheet, if one is named
+  std::string beside_sheet;
   int frames = 600;
   std::vector<int> shots;
   int visit = 40;
