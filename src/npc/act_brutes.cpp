@@ -120,7 +120,9 @@ void ActGrabberKind(Npc& n, const GrabberPlan& p) {
       n.animFrame = kGrabberJump;
       if (p.flames > 0 && n.counter1 < p.flames && ++n.stateTimer % 6 == 0) {
         ++n.counter1;
-        SpawnNpc(NpcFlame, n.x, n.y, 0, 0, n.direction, nullptr, kSpawnedNpcFirstSlot);
+        Npc* flame = SpawnNpc(NpcFlame, n.x, n.y, 0, 0, n.direction, nullptr, kSpawnedNpcFirstSlot);
+        // The flames take the grabber's sheet, which holds them where the Ember sheet does.
+        if (flame != nullptr) flame->surface = n.surface;
         PlaySoundEffect(SoundEnemyShot, SoundPlayOnce);
       }
       if (Landed(n)) {

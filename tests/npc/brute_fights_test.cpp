@@ -91,11 +91,11 @@ TEST_F(BruteFightTest, GrabbersRunAndLeap) {
     Npc& g = Spawn(k.type, 30, 14);
     PutPlayer(30, 4);  // far above: never touched
     int runs = 0, jumps = 0, flames = 0;
+    std::set<uint32_t> flames_seen;
     for (int frame = 0; frame < 1200; ++frame) {
       // The player keeps to the middle side of it, so its runs stay clear of the walls.
       GamePlayer.x = g.x + (g.x > 30 * kTile ? -200 : 200) * kPx;
       const int32_t state = g.state, vx = g.vx;
-      const int flames_before = LiveOfType(NpcFlame);
       StopQuakes();
       Hush();
       NpcFrame();
@@ -115,7 +115,10 @@ TEST_F(BruteFightTest, GrabbersRunAndLeap) {
         EXPECT_TRUE(Started(SoundThud));
         EXPECT_EQ(g.contactDamage, Row(k.type).contactDamage);
       }
-      flames += LiveOfType(NpcFlame) - flames_before;
+      flames += NewOfType(NpcFlame, &flames_seen);
+      for (const Npc* f : OfType(NpcFlame)) {
+        ASSERT_EQ(f->surface, g.surface) << "a flame takes its thrower's sheet";
+      }
     }
     EXPECT_GE(jumps, 3);
     EXPECT_EQ(flames, k.type == NpcBigGrabber ? 5 * jumps : 0);

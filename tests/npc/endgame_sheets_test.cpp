@@ -2,6 +2,7 @@
 // same rectangles on both, and the sheets leave the bosses' parts their room.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ TEST(EndgameSheets, TypesOnTwoSheetsFindTheirFramesAtTheSamePlaces) {
       {"ghost flier (right)", seer::GhostFlierRight, brute::GhostFlierRight, 2},
       {"orb", seer::Orb, brute::Orb, 3},
       {"side overlay", seer::SideOverlay, brute::SideOverlay, 2},
+      {"flying fish (left) on Maw and Seer", maw::FishLeft, seer::FishLeft, 2},
+      {"flying fish (right) on Maw and Seer", maw::FishRight, seer::FishRight, 2},
   };
   for (const Shared& s : grids) {
     for (int i = 0; i < s.count; ++i) EXPECT_TRUE(Same(s.a(i), s.b(i))) << s.what << " " << i;
@@ -52,20 +55,31 @@ TEST(EndgameSheets, TypesOnTwoSheetsFindTheirFramesAtTheSamePlaces) {
   EXPECT_TRUE(Same(crypt::BlockSmall, witch::BlockSmall));
   EXPECT_TRUE(Same(seer::Spike, brute::Spike));
   EXPECT_TRUE(Same(seer::Platform, brute::Platform));
+  EXPECT_TRUE(Same(brute::Debris, roller::Debris));
 }
 
 // The boss sheets keep room for the bosses: the Seer sheet's frames of the catalogue lie in its
-// lower third (the final boss is drawn above), those on the Brute sheet in its bottom right,
-// and the Core2 sheet's clear of the patrolling core's own pictures.
+// lower third (the final boss is drawn above), and the Core2 sheet's clear of the patrolling
+// core's own pictures. On the Brute sheet the final boss's children (and the flame) keep to its
+// bottom right, and the brutes drawn there too leave them that room.
 TEST(EndgameSheets, TheBossSheetsLeaveTheBossesTheirRoom) {
+  const std::set<std::string> final_fight = {
+      "Overlay",         "ArcherLeft", "ArcherRight", "Ghost", "GhostFlierLeft",
+      "GhostFlierRight", "Orb",        "SideOverlay", "Spike", "Platform",
+      "Arrow",           "FlameLeft",  "FlameRight"};
+  const Rect final_fight_room = {160, 176, 320, 240};
   for (const layout::FrameEntry& f : layout::kFrames) {
     const std::string key = layout::kSheets[f.sheet].key;
     if (key == "seer") {
       EXPECT_GE(f.rect.top, 160) << f.name;
     }
     if (key == "brute") {
-      EXPECT_GE(f.rect.left, 160) << f.name;
-      EXPECT_GE(f.rect.top, 176) << f.name;
+      if (final_fight.count(f.name)) {
+        EXPECT_GE(f.rect.left, final_fight_room.left) << f.name;
+        EXPECT_GE(f.rect.top, final_fight_room.top) << f.name;
+      } else {
+        EXPECT_FALSE(Overlap(f.rect, final_fight_room)) << f.name << " " << f.cell;
+      }
     }
     if (key == "core2") {
       const Rect core_parts[] = {

@@ -32,15 +32,16 @@ TEST_F(HatcheryCreatureTest, TheLeapingShooterShootsThriceThenLeapsAtThePlayer) 
   Npc& s = Spawn(NpcLeapingShooter, 20, 14);
   PutPlayer(10, 14);
   std::vector<int> shot_frames;
+  std::set<uint32_t> shots_seen;
   int leap_frame = 0;
   for (int frame = 1; frame <= 80 && leap_frame == 0; ++frame) {
-    const int before = LiveOfType(NpcEnemyShot);
     const int32_t state = s.state;
     NpcFrame();
-    if (LiveOfType(NpcEnemyShot) > before) {
+    if (NewOfType(NpcEnemyShot, &shots_seen) > 0) {
       shot_frames.push_back(frame);
       const Npc* shot = OfType(NpcEnemyShot).back();
-      EXPECT_EQ(shot->y, s.y + 4 * kPx);
+      // Made in a later slot, the shot has already flown its first frame.
+      EXPECT_EQ(shot->y - shot->vy, s.y + 4 * kPx);
       // Towards the player, 160 px to the left: within 16 of angle 128.
       const int32_t aim = AngleOf(-shot->vx, -shot->vy);
       EXPECT_NEAR(aim, 128, 17) << "angle " << aim;

@@ -276,15 +276,15 @@ TEST_F(PatrolCreatureTest, TheAmbusherAppearsChasesFiresAndHides) {
   EXPECT_FALSE(NoPicture(a));
 
   std::vector<int> shot_frames;
+  std::set<uint32_t> shots_seen;
   for (int frame = 1; frame <= 400; ++frame) {
-    const int before = LiveOfType(NpcEnemyShotLong);
     const int32_t vx = a.vx;
     GamePlayer.x = a.x + 20 * kPx;  // the player stays within 160 px of it
     NpcFrame();
     ASSERT_LE(std::abs(a.vx), 767);
     ASSERT_LE(std::abs(a.vy), 767);
     ASSERT_EQ(std::abs(a.vx - vx) == 16 || std::abs(a.vx) == 767, true) << frame;
-    if (LiveOfType(NpcEnemyShotLong) > before) shot_frames.push_back(frame);
+    if (NewOfType(NpcEnemyShotLong, &shots_seen) > 0) shot_frames.push_back(frame);
     const int picture = a.state == 11 ? 2 : (a.stateTimer / 4) % 2;
     ASSERT_TRUE(SameRect(a.spriteRect, a.direction == DirLeft
                                            ? layout::prowl::AmbusherLeft(picture)
@@ -315,8 +315,16 @@ TEST_F(PatrolCreatureTest, TheHoveringLeaperHoversWhileItsLifeIsAbove60) {
     Npc& l = Spawn(NpcHoveringLeaper, 30, 14);
     PutPlayer(30, 14, -200, 0);
     l.life = life;
-    ASSERT_TRUE(RunUntil([&] { return l.state == 4; }, 200)) << "three shots, then the leap";
-    EXPECT_EQ(LiveOfType(NpcEnemyShot), 3);
+    std::set<uint32_t> shots_seen;
+    int shots = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          shots += NewOfType(NpcEnemyShot, &shots_seen);
+          return l.state == 4;
+        },
+        200))
+        << "three shots, then the leap";
+    EXPECT_EQ(shots, 3);
     ASSERT_TRUE(RunUntil([&] { return l.state != 4; }, 200));
     if (life > 60) {
       ASSERT_EQ(l.state, 6);
