@@ -84,6 +84,7 @@ set(MW_STAGE_NPC_SHEETS
   "Field stage"
   "Folk stage"
   "Grave stage"
+  "Moss Moss"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -19,6 +19,10 @@ void ActChestOpen(Npc& n);      // 21
 void ActTeleporter(Npc& n);     // 22
 void ActTeleportLight(Npc& n);  // 23
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActAmbushFlier(Npc& n);  // 8
+void ActWatcher(Npc& n);      // 29
+
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
@@ -28,7 +32,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcHopper, ActHopper},
     {NpcCrawler, ActNpcPending},
     {NpcFloorSweeper, ActNpcPending},
-    {NpcAmbushFlier, ActNpcPending},
+    {NpcAmbushFlier, ActAmbushFlier},
     {NpcDroppingHeavy, ActNpcPending},
     {NpcLeapingShooter, ActNpcPending},
     {NpcEnemyShot, ActNpcPending},
@@ -49,5 +53,5 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcDivingBat, ActNpcPending},
     {NpcStaticPicture, ActNpcPending},
     {NpcSmallFlyingHopper, ActNpcPending},
-    {NpcWatcher, ActNpcPending},
+    {NpcWatcher, ActWatcher},
 };

@@ -10,13 +10,16 @@ void ActSign(Npc& n);       // 39
 void ActVillager(Npc& n);   // 40
 void ActVillager2(Npc& n);  // 55
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActStationaryShooter(Npc& n);  // 35
+
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
     {NpcHangingBat, ActNpcPending},
     {NpcTwinkle, ActNpcPending},
     {NpcBouncingShot, ActNpcPending},
     {NpcStaticByFacing, ActNpcPending},
-    {NpcStationaryShooter, ActNpcPending},
+    {NpcStationaryShooter, ActStationaryShooter},
     {NpcHoveringLeaper, ActNpcPending},
     {NpcTwoFrameProp, ActNpcPending},
     {NpcFire, ActNpcPending},

@@ -13,6 +13,9 @@ void ActIdler(Npc& n);          // 77
 void ActAmmoPickup(Npc& n);     // 86
 void ActHeartPickup(Npc& n);    // 87
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActBobber(Npc& n);  // 71
+
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
     {NpcScriptedFighter, ActNpcPending},
@@ -25,7 +28,7 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcGrabber, ActNpcPending},
     {NpcWanderer, ActNpcPending},
     {NpcFourFrameProp, ActFourFrameProp},
-    {NpcBobber, ActNpcPending},
+    {NpcBobber, ActBobber},
     {NpcSprinkler, ActNpcPending},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},

@@ -6,13 +6,17 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActJellyfish(Npc& n);   // 94
+void ActJellyfish2(Npc& n);  // 95
+
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
     {NpcLoweredFixture, ActNpcPending},
     {NpcSeatedWorker2, ActNpcPending},
     {NpcVillager4, ActNpcPending},
-    {NpcJellyfish, ActNpcPending},
-    {NpcJellyfish2, ActNpcPending},
+    {NpcJellyfish, ActJellyfish},
+    {NpcJellyfish2, ActJellyfish2},
     {NpcFanLeft, ActNpcPending},
     {NpcFanUp, ActNpcPending},
     {NpcFanRight, ActNpcPending},

@@ -6,6 +6,9 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActSpore(Npc& n);  // 177
+
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActNpcPending},
     {NpcIdler3, ActNpcPending},
@@ -34,7 +37,7 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcBouncingRock, ActNpcPending},
     {NpcShellCreature, ActNpcPending},
     {NpcShellShooter, ActNpcPending},
-    {NpcSpore, ActNpcPending},
+    {NpcSpore, ActSpore},
     {NpcEnemyShot6, ActNpcPending},
     {NpcLeftwardShot, ActNpcPending},
     {NpcCompanionFighter, ActNpcPending},

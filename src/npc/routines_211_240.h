@@ -6,6 +6,10 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActBubbleSpitter(Npc& n);  // 236
+void ActBubble(Npc& n);         // 237
+
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
     {NpcMount, ActNpcPending},
@@ -32,8 +36,8 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcSwarmFollower, ActNpcPending},
     {NpcLoweredFixture4, ActNpcPending},
     {NpcScurrier, ActNpcPending},
-    {NpcBubbleSpitter, ActNpcPending},
-    {NpcBubble, ActNpcPending},
+    {NpcBubbleSpitter, ActBubbleSpitter},
+    {NpcBubble, ActBubble},
     {NpcCrusher, ActNpcPending},
     {NpcFixture, ActNpcPending},
     {NpcPacer2, ActNpcPending},

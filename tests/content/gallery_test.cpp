@@ -117,7 +117,7 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   std::string error;
   ASSERT_TRUE(
       ParseGallery("# a sheet\nsheet 21 Folk\nframes 90\nshots 1 45 90\nvisit 10\n"
-                   "type 70\ntype 70 right event 1000 flag 12\n",
+                   "type 70\ntype 70 right event 1000 flag 12 close\n",
                    "dir/stage.txt", &g, &error))
       << error;
   EXPECT_EQ(g.name, "stage");
@@ -130,6 +130,8 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   EXPECT_EQ(g.types[1].direction, 2);
   EXPECT_EQ(g.types[1].event, 1000);
   EXPECT_EQ(g.types[1].flag, 12);
+  EXPECT_FALSE(g.types[0].close);
+  EXPECT_TRUE(g.types[1].close);
   EXPECT_EQ(g.types[1].line, 7);
 
   struct Case {

@@ -9,10 +9,11 @@
 //   frames N               frames to run (default 600)
 //   shots F...             frames drawn whole (default: the last)
 //   visit N                frames the player stands in each pen before going on (default 40)
-//   type T [right] [event E] [flag F] [invisible]
+//   type T [right] [event E] [flag F] [invisible] [close]
 //                          a type of the sheet, facing left unless `right`, with the event and
-//                          flag numbers given; `invisible` for a type that draws nothing. A
-//                          type may be listed more than once (both facings, other events).
+//                          flag numbers given; `invisible` for a type that draws nothing; `close`
+//                          for one the player must stand right by (he stands on its spot in its
+//                          pen). A type may be listed more than once (both facings, other events).
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,7 @@ struct GalleryEntry {
   int32_t event = 0;
   int32_t flag = 0;
   bool invisible = false;
+  bool close = false;
   int line = 0;
 };
 
