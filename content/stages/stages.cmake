@@ -85,6 +85,7 @@ set(MW_STAGE_NPC_SHEETS
   "Folk stage"
   "Grave stage"
   "Moss Moss"
+  "Warren Warren"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -1,6 +1,6 @@
 // Behaviour routines of the Mosslands' creatures (sheet Moss): the ambush moth (whose routine
-// the Rampart's ambush flier shares), the stalk-eye, the spitting pod, the puffball, the two jellyfish, the spore of the
-// channel's spore shell, the bubble frog and its bubbles.
+// the Rampart's ambush flier shares), the stalk-eye, the spitting pod, the puffball, the two
+// jellyfish, the spore of the channel's spore shell, the bubble frog and its bubbles.
 #include "audio/sound.h"
 #include "common/random.h"
 #include "content/layout.h"

@@ -12,6 +12,10 @@ void ActVillager2(Npc& n);  // 55
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
 void ActStationaryShooter(Npc& n);  // 35
+void ActWallCircler(Npc& n);        // 44
+void ActBouncingFragment(Npc& n);   // 45
+void ActWalkerLeg(Npc& n);          // 53
+void ActLeggedWalker(Npc& n);       // 54
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActNpcPending},
@@ -28,8 +32,8 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcRaisedFixture, ActNpcPending},
     {NpcScriptedCompanion, ActNpcPending},
     {NpcRaisedSign, ActNpcPending},
-    {NpcWallCircler, ActNpcPending},
-    {NpcBouncingFragment, ActNpcPending},
+    {NpcWallCircler, ActWallCircler},
+    {NpcBouncingFragment, ActBouncingFragment},
     {NpcTouchTrigger, ActNpcPending},
     {NpcBurrowingJaws, ActNpcPending},
     {NpcBouncingSpit, ActNpcPending},
@@ -37,8 +41,8 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcBouncingBone, ActNpcPending},
     {NpcRiderMount, ActNpcPending},
     {NpcNothing, ActNpcPending},
-    {NpcWalkerLeg, ActNpcPending},
-    {NpcLeggedWalker, ActNpcPending},
+    {NpcWalkerLeg, ActWalkerLeg},
+    {NpcLeggedWalker, ActLeggedWalker},
     {NpcVillager2, ActVillager2},
     {NpcWaitingCrawler, ActNpcPending},
     {NpcChasingBat, ActNpcPending},

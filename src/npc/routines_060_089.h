@@ -14,13 +14,14 @@ void ActAmmoPickup(Npc& n);     // 86
 void ActHeartPickup(Npc& n);    // 87
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActBobber(Npc& n);  // 71
+void ActScrapper(Npc& n);  // 63
+void ActBobber(Npc& n);    // 71
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActNpcPending},
     {NpcScriptedFighter, ActNpcPending},
     {NpcSeatedWorker, ActNpcPending},
-    {NpcScrapper, ActNpcPending},
+    {NpcScrapper, ActScrapper},
     {NpcSlowHopper, ActNpcPending},
     {NpcHoveringBat, ActNpcPending},
     {NpcCapturingBubble, ActNpcPending},

@@ -10,6 +10,9 @@ void ActTrailSpark(Npc& n);   // 127
 void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActArmouredCrawler(Npc& n);  // 134
+
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActNpcPending},
     {NpcSleeper2, ActNpcPending},
@@ -25,7 +28,7 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcSleeper3, ActNpcPending},
     {NpcBarker, ActNpcPending},
     {NpcIdler2, ActNpcPending},
-    {NpcArmouredCrawler, ActNpcPending},
+    {NpcArmouredCrawler, ActArmouredCrawler},
     {NpcBoneThrower, ActNpcPending},
     {NpcCarriedCompanion, ActNpcPending},
     {NpcNothing5, ActNpcPending},

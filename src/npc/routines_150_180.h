@@ -7,7 +7,9 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActSpore(Npc& n);  // 177
+void ActScriptedBoulder(Npc& n);  // 168
+void ActBouncingRock(Npc& n);     // 174
+void ActSpore(Npc& n);            // 177
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActNpcPending},
@@ -28,13 +30,13 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcLyingFigure, ActNpcPending},
     {NpcIdler6, ActNpcPending},
     {NpcScriptedFaller, ActNpcPending},
-    {NpcScriptedBoulder, ActNpcPending},
+    {NpcScriptedBoulder, ActScriptedBoulder},
     {NpcBigGrabber, ActNpcPending},
     {NpcFlame, ActNpcPending},
     {NpcFireShooterBat, ActNpcPending},
     {NpcFlameBolt, ActNpcPending},
     {NpcArmouredThrower, ActNpcPending},
-    {NpcBouncingRock, ActNpcPending},
+    {NpcBouncingRock, ActBouncingRock},
     {NpcShellCreature, ActNpcPending},
     {NpcShellShooter, ActNpcPending},
     {NpcSpore, ActSpore},

@@ -64,6 +64,12 @@ void MidTest::Hush() {
   Silence();
 }
 
+void MidTest::ClearNpcsOfType(int type) {
+  for (Npc& n : Npcs) {
+    if (n.type == type) n.status = 0;
+  }
+}
+
 std::vector<Npc*> MidTest::LiveOf(int type) {
   std::vector<Npc*> out;
   for (Npc& n : Npcs) {

@@ -23,6 +23,8 @@ class MidTest : public NpcTest {
   // Stops every sound these types play, so that Heard tells what started since.
   void Hush();
   bool Heard(int id) const { return Started(id); }
+  // Frees every character of a type (no effects), so a count afterwards sees only new ones.
+  void ClearNpcsOfType(int type);
   // The live characters of a type, in slot order.
   std::vector<Npc*> LiveOf(int type);
   // The player far away (200 tiles off), where no routine notices him.
