@@ -86,6 +86,7 @@ set(MW_STAGE_NPC_SHEETS
   "Grave stage"
   "Moss Moss"
   "Warren Warren"
+  "Gloom Gloom"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

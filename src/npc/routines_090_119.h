@@ -9,6 +9,7 @@
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
 void ActJellyfish(Npc& n);   // 94
 void ActJellyfish2(Npc& n);  // 95
+void ActRavager(Npc& n);     // 115
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNpcPending},
@@ -36,7 +37,7 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcTeleportOut, ActNpcPending},
     {NpcScriptedNpc, ActNpcPending},
     {NpcPress, ActNpcPending},
-    {NpcRavager, ActNpcPending},
+    {NpcRavager, ActRavager},
     {NpcNothing3, ActNpcPending},
     {NpcScriptedNpc2, ActNpcPending},
     {NpcGunner, ActNpcPending},

@@ -7,6 +7,8 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActSwarmMember(Npc& n);      // 161
+void ActDyingGiant2(Npc& n);      // 162
 void ActScriptedBoulder(Npc& n);  // 168
 void ActBouncingRock(Npc& n);     // 174
 void ActSpore(Npc& n);            // 177
@@ -23,8 +25,8 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcHomingFish, ActNpcPending},
     {NpcCollapsingDebris, ActNpcPending},
     {NpcFallingGiant, ActNpcPending},
-    {NpcSwarmMember, ActNpcPending},
-    {NpcDyingGiant2, ActNpcPending},
+    {NpcSwarmMember, ActSwarmMember},
+    {NpcDyingGiant2, ActDyingGiant2},
     {NpcIdler4, ActNpcPending},
     {NpcIdler5, ActNpcPending},
     {NpcLyingFigure, ActNpcPending},

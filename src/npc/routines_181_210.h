@@ -6,6 +6,11 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActWisp(Npc& n);         // 187
+void ActWispOrbiter(Npc& n);  // 188
+void ActGhost(Npc& n);        // 189
+
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcCompanionGun, ActNpcPending},
     {NpcCompanionGun2, ActNpcPending},
@@ -13,9 +18,9 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcSlidingBlock2, ActNpcPending},
     {NpcSlidingBlock3, ActNpcPending},
     {NpcSlidingBlock4, ActNpcPending},
-    {NpcWisp, ActNpcPending},
-    {NpcWispOrbiter, ActNpcPending},
-    {NpcGhost, ActNpcPending},
+    {NpcWisp, ActWisp},
+    {NpcWispOrbiter, ActWispOrbiter},
+    {NpcGhost, ActGhost},
     {NpcBreakableMachine, ActNpcPending},
     {NpcWaterLevelDriver, ActNpcPending},
     {NpcVehicle, ActNpcPending},
