@@ -87,6 +87,8 @@ set(MW_STAGE_NPC_SHEETS
   "Moss Moss"
   "Warren Warren"
   "Gloom Gloom"
+  "Current Current"
+  "Roller Roller"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

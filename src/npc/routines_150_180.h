@@ -7,10 +7,13 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActHomingFish(Npc& n);       // 158
 void ActSwarmMember(Npc& n);      // 161
 void ActDyingGiant2(Npc& n);      // 162
 void ActScriptedBoulder(Npc& n);  // 168
 void ActBouncingRock(Npc& n);     // 174
+void ActShellCreature(Npc& n);    // 175
+void ActShellShooter(Npc& n);     // 176
 void ActSpore(Npc& n);            // 177
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
@@ -22,7 +25,7 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFlyingGrunt, ActNpcPending},
     {NpcEnemyShot5, ActNpcPending},
     {NpcVerticalPushBlock, ActNpcPending},
-    {NpcHomingFish, ActNpcPending},
+    {NpcHomingFish, ActHomingFish},
     {NpcCollapsingDebris, ActNpcPending},
     {NpcFallingGiant, ActNpcPending},
     {NpcSwarmMember, ActSwarmMember},
@@ -39,8 +42,8 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFlameBolt, ActNpcPending},
     {NpcArmouredThrower, ActNpcPending},
     {NpcBouncingRock, ActBouncingRock},
-    {NpcShellCreature, ActNpcPending},
-    {NpcShellShooter, ActNpcPending},
+    {NpcShellCreature, ActShellCreature},
+    {NpcShellShooter, ActShellShooter},
     {NpcSpore, ActSpore},
     {NpcEnemyShot6, ActNpcPending},
     {NpcLeftwardShot, ActNpcPending},

@@ -10,6 +10,7 @@
 void ActWisp(Npc& n);         // 187
 void ActWispOrbiter(Npc& n);  // 188
 void ActGhost(Npc& n);        // 189
+void ActDartFish(Npc& n);     // 197
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcCompanionGun, ActNpcPending},
@@ -28,7 +29,7 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcLoweredFixture3, ActNpcPending},
     {NpcNothing6, ActNpcPending},
     {NpcScrollingStrip, ActNpcPending},
-    {NpcDartFish, ActNpcPending},
+    {NpcDartFish, ActDartFish},
     {NpcDelayedWave, ActNpcPending},
     {NpcWindStreak, ActNpcPending},
     {NpcFireBreather, ActNpcPending},

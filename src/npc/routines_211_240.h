@@ -7,6 +7,7 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActFishShot(Npc& n);       // 214
 void ActBubbleSpitter(Npc& n);  // 236
 void ActBubble(Npc& n);         // 237
 
@@ -14,7 +15,7 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
     {NpcMount, ActNpcPending},
     {NpcWallShooter, ActNpcPending},
-    {NpcFishShot, ActNpcPending},
+    {NpcFishShot, ActFishShot},
     {NpcBurrowingJaws2, ActNpcPending},
     {NpcNothing8, ActNpcPending},
     {NpcScriptedNpc4, ActNpcPending},

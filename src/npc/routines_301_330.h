@@ -6,8 +6,11 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActHomingFish2(Npc& n);  // 301
+
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
-    {NpcHomingFish2, ActNpcPending},
+    {NpcHomingFish2, ActHomingFish2},
     {NpcCameraDolly, ActNpcPending},
     {NpcHeldGun, ActNpcPending},
     {NpcScriptedSitter, ActNpcPending},

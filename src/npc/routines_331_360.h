@@ -6,13 +6,17 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActFish(Npc& n);        // 335
+void ActFishSource(Npc& n);  // 336
+
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
     {NpcShockwaveRunner, ActNpcPending},
     {NpcLightningCaller, ActNpcPending},
     {NpcSweat, ActNpcPending},
-    {NpcFish, ActNpcPending},
-    {NpcFishSource, ActNpcPending},
+    {NpcFish, ActFish},
+    {NpcFishSource, ActFishSource},
     {NpcIdler10, ActNpcPending},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
