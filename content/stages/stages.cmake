@@ -89,6 +89,8 @@ set(MW_STAGE_NPC_SHEETS
   "Gloom Gloom"
   "Current Current"
   "Roller Roller"
+  "Shade Shade"
+  "Core2 Core2"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -6,6 +6,9 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActCrawler2(Npc& n);  // 288
+
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
     {NpcFlyingBlockSource, ActNpcPending},
@@ -24,7 +27,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcSmallFireSerpent, ActNpcPending},
     {NpcSmallFireTrail, ActNpcPending},
     {NpcDustPuff, ActNpcPending},
-    {NpcCrawler2, ActNpcPending},
+    {NpcCrawler2, ActCrawler2},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
     {NpcFixture2, ActNpcPending},

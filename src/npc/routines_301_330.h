@@ -8,6 +8,8 @@
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
 void ActHomingFish2(Npc& n);  // 301
+void ActPuffer(Npc& n);       // 308
+void ActTileCrawler(Npc& n);  // 330
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcHomingFish2, ActHomingFish2},
@@ -17,7 +19,7 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcSwayingProp, ActNpcPending},
     {NpcIdler9, ActNpcPending},
     {NpcBystander8, ActNpcPending},
-    {NpcPuffer, ActNpcPending},
+    {NpcPuffer, ActPuffer},
     {NpcFlier, ActNpcPending},
     {NpcHurler, ActNpcPending},
     {NpcArcher, ActNpcPending},
@@ -39,5 +41,5 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcSurpriseMark, ActNpcPending},
     {NpcNothing11, ActNpcPending},
     {NpcBlinker, ActNpcPending},
-    {NpcTileCrawler, ActNpcPending},
+    {NpcTileCrawler, ActTileCrawler},
 };

@@ -9,6 +9,7 @@
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
 void ActFish(Npc& n);        // 335
 void ActFishSource(Npc& n);  // 336
+void ActWallLeaper(Npc& n);  // 347
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -27,7 +28,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcParentOverlay2, ActNpcPending},
     {NpcFallingBlock3, ActNpcPending},
     {NpcOrbitingPlatform, ActNpcPending},
-    {NpcWallLeaper, ActNpcPending},
+    {NpcWallLeaper, ActWallLeaper},
     {NpcRisingSpike, ActNpcPending},
     {NpcFixture3, ActNpcPending},
     {NpcFlyingArcher, ActNpcPending},
