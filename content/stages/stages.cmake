@@ -91,6 +91,7 @@ set(MW_STAGE_NPC_SHEETS
   "Roller Roller"
   "Shade Shade"
   "Core2 Core2"
+  "Moon Moon"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

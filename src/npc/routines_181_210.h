@@ -7,10 +7,13 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActWisp(Npc& n);         // 187
-void ActWispOrbiter(Npc& n);  // 188
-void ActGhost(Npc& n);        // 189
-void ActDartFish(Npc& n);     // 197
+void ActWisp(Npc& n);            // 187
+void ActWispOrbiter(Npc& n);     // 188
+void ActGhost(Npc& n);           // 189
+void ActDartFish(Npc& n);        // 197
+void ActBigMine(Npc& n);         // 206
+void ActAmbushShooter2(Npc& n);  // 208
+void ActAmbushFlier2(Npc& n);    // 210
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcCompanionGun, ActNpcPending},
@@ -38,9 +41,9 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcHopper4, ActNpcPending},
     {NpcFallingSpike, ActNpcPending},
     {NpcFallingBlock, ActNpcPending},
-    {NpcBigMine, ActNpcPending},
+    {NpcBigMine, ActBigMine},
     {NpcCountdownDigit, ActNpcPending},
-    {NpcAmbushShooter2, ActNpcPending},
+    {NpcAmbushShooter2, ActAmbushShooter2},
     {NpcEnemyShot7, ActNpcPending},
-    {NpcAmbushFlier2, ActNpcPending},
+    {NpcAmbushFlier2, ActAmbushFlier2},
 };

@@ -7,13 +7,17 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActFishShot(Npc& n);       // 214
-void ActBubbleSpitter(Npc& n);  // 236
-void ActBubble(Npc& n);         // 237
+void ActMount(Npc& n);           // 212
+void ActFishShot(Npc& n);        // 214
+void ActRocketPlatform(Npc& n);  // 231
+void ActSwarmQueen(Npc& n);      // 232
+void ActSwarmFollower(Npc& n);   // 233
+void ActBubbleSpitter(Npc& n);   // 236
+void ActBubble(Npc& n);          // 237
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
-    {NpcMount, ActNpcPending},
+    {NpcMount, ActMount},
     {NpcWallShooter, ActNpcPending},
     {NpcFishShot, ActFishShot},
     {NpcBurrowingJaws2, ActNpcPending},
@@ -32,9 +36,9 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcScriptedJumper, ActNpcPending},
     {NpcRaisedFixture3, ActNpcPending},
     {NpcShiftedFixture2, ActNpcPending},
-    {NpcRocketPlatform, ActNpcPending},
-    {NpcSwarmQueen, ActNpcPending},
-    {NpcSwarmFollower, ActNpcPending},
+    {NpcRocketPlatform, ActRocketPlatform},
+    {NpcSwarmQueen, ActSwarmQueen},
+    {NpcSwarmFollower, ActSwarmFollower},
     {NpcLoweredFixture4, ActNpcPending},
     {NpcScurrier, ActNpcPending},
     {NpcBubbleSpitter, ActBubbleSpitter},

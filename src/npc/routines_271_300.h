@@ -7,7 +7,8 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActCrawler2(Npc& n);  // 288
+void ActCrawler2(Npc& n);     // 288
+void ActRiderFigure(Npc& n);  // 297
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
@@ -36,7 +37,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcBlockRain, ActNpcPending},
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
-    {NpcRiderFigure, ActNpcPending},
+    {NpcRiderFigure, ActRiderFigure},
     {NpcScriptedNpc5, ActNpcPending},
     {NpcFloatingIsland, ActNpcPending},
     {NpcBeacon, ActNpcPending},

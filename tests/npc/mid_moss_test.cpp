@@ -29,7 +29,7 @@ TEST_F(MossTest, AmbushFliersHideUntilThePlayerPassesThenChase) {
   struct Case {
     int type;
     int32_t bob_cap;
-  } cases[] = {{NpcAmbushFlier, 256}};
+  } cases[] = {{NpcAmbushFlier, 256}, {NpcAmbushFlier2, 512}};
   SetMap(OpenRoom());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.type);
