@@ -92,6 +92,7 @@ set(MW_STAGE_NPC_SHEETS
   "Shade Shade"
   "Core2 Core2"
   "Moon Moon"
+  "Orchard Orchard"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -9,11 +9,14 @@
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
 void ActMount(Npc& n);           // 212
 void ActFishShot(Npc& n);        // 214
+void ActPacer(Npc& n);           // 221
 void ActRocketPlatform(Npc& n);  // 231
 void ActSwarmQueen(Npc& n);      // 232
 void ActSwarmFollower(Npc& n);   // 233
+void ActScurrier(Npc& n);        // 235
 void ActBubbleSpitter(Npc& n);   // 236
 void ActBubble(Npc& n);          // 237
+void ActPacer2(Npc& n);          // 240
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNpcPending},
@@ -26,7 +29,7 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcDrifter, ActNpcPending},
     {NpcSmokeOrWindSource, ActNpcPending},
     {NpcIdler7, ActNpcPending},
-    {NpcPacer, ActNpcPending},
+    {NpcPacer, ActPacer},
     {NpcRaisedFixture2, ActNpcPending},
     {NpcBystander3, ActNpcPending},
     {NpcBystander4, ActNpcPending},
@@ -40,10 +43,10 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcSwarmQueen, ActSwarmQueen},
     {NpcSwarmFollower, ActSwarmFollower},
     {NpcLoweredFixture4, ActNpcPending},
-    {NpcScurrier, ActNpcPending},
+    {NpcScurrier, ActScurrier},
     {NpcBubbleSpitter, ActBubbleSpitter},
     {NpcBubble, ActBubble},
     {NpcCrusher, ActNpcPending},
     {NpcFixture, ActNpcPending},
-    {NpcPacer2, ActNpcPending},
+    {NpcPacer2, ActPacer2},
 };

@@ -7,6 +7,7 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActPacer3(Npc& n);       // 278
 void ActCrawler2(Npc& n);     // 288
 void ActRiderFigure(Npc& n);  // 297
 
@@ -18,7 +19,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcPuppy2, ActNpcPending},
     {NpcArmouredKnight, ActNpcPending},
     {NpcEnergyShot2, ActNpcPending},
-    {NpcPacer3, ActNpcPending},
+    {NpcPacer3, ActPacer3},
     {NpcFallingBlock2, ActNpcPending},
     {NpcTeleportInNpc2, ActNpcPending},
     {NpcDebrisSwarmSource, ActNpcPending},

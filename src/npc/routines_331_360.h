@@ -10,6 +10,7 @@
 void ActFish(Npc& n);        // 335
 void ActFishSource(Npc& n);  // 336
 void ActWallLeaper(Npc& n);  // 347
+void ActStatue(Npc& n);      // 351
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -32,7 +33,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcRisingSpike, ActNpcPending},
     {NpcFixture3, ActNpcPending},
     {NpcFlyingArcher, ActNpcPending},
-    {NpcStatue, ActNpcPending},
+    {NpcStatue, ActStatue},
     {NpcEndingCast, ActNpcPending},
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
