@@ -93,6 +93,7 @@ set(MW_STAGE_NPC_SHEETS
   "Core2 Core2"
   "Moon Moon"
   "Orchard Orchard"
+  "Copter Copter"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -10,6 +10,7 @@
 void ActWisp(Npc& n);            // 187
 void ActWispOrbiter(Npc& n);     // 188
 void ActGhost(Npc& n);           // 189
+void ActScrollingStrip(Npc& n);  // 196
 void ActDartFish(Npc& n);        // 197
 void ActBigMine(Npc& n);         // 206
 void ActAmbushShooter2(Npc& n);  // 208
@@ -31,7 +32,7 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcShiftedFixture, ActNpcPending},
     {NpcLoweredFixture3, ActNpcPending},
     {NpcNothing6, ActNpcPending},
-    {NpcScrollingStrip, ActNpcPending},
+    {NpcScrollingStrip, ActScrollingStrip},
     {NpcDartFish, ActDartFish},
     {NpcDelayedWave, ActNpcPending},
     {NpcWindStreak, ActNpcPending},

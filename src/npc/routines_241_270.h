@@ -6,10 +6,16 @@
 
 #include "npc/routines.h"
 
+// The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
+void ActDriftingBat(Npc& n);  // 242
+void ActBatSource(Npc& n);    // 243
+void ActHelicopter(Npc& n);   // 254
+void ActRotor(Npc& n);        // 255
+
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActNpcPending},
-    {NpcDriftingBat, ActNpcPending},
-    {NpcBatSource, ActNpcPending},
+    {NpcDriftingBat, ActDriftingBat},
+    {NpcBatSource, ActBatSource},
     {NpcDrip, ActNpcPending},
     {NpcDripSource, ActNpcPending},
     {NpcPress2, ActNpcPending},
@@ -20,8 +26,8 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcWitchSpike, ActNpcPending},
     {NpcWitchSphere, ActNpcPending},
     {NpcExperienceCapsule, ActNpcPending},
-    {NpcHelicopter, ActNpcPending},
-    {NpcRotor, ActNpcPending},
+    {NpcHelicopter, ActHelicopter},
+    {NpcRotor, ActRotor},
     {NpcScriptedScientist, ActNpcPending},
     {NpcShardSwarm, ActNpcPending},
     {NpcNothing10, ActNpcPending},

@@ -7,9 +7,13 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActPacer3(Npc& n);       // 278
-void ActCrawler2(Npc& n);     // 288
-void ActRiderFigure(Npc& n);  // 297
+void ActPacer3(Npc& n);           // 278
+void ActFlyingPlatform(Npc& n);   // 282
+void ActCrawler2(Npc& n);         // 288
+void ActSmokeTrailMover(Npc& n);  // 293
+void ActCloudLayer(Npc& n);       // 295
+void ActCloudSource(Npc& n);      // 296
+void ActRiderFigure(Npc& n);      // 297
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
@@ -23,7 +27,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFallingBlock2, ActNpcPending},
     {NpcTeleportInNpc2, ActNpcPending},
     {NpcDebrisSwarmSource, ActNpcPending},
-    {NpcFlyingPlatform, ActNpcPending},
+    {NpcFlyingPlatform, ActFlyingPlatform},
     {NpcMinionCaster, ActNpcPending},
     {NpcMinionRaider, ActNpcPending},
     {NpcSmallFireSerpent, ActNpcPending},
@@ -34,10 +38,10 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcSummonedFlier, ActNpcPending},
     {NpcFixture2, ActNpcPending},
     {NpcQuakeMaker, ActNpcPending},
-    {NpcSmokeTrailMover, ActNpcPending},
+    {NpcSmokeTrailMover, ActSmokeTrailMover},
     {NpcBlockRain, ActNpcPending},
-    {NpcCloudLayer, ActNpcPending},
-    {NpcCloudSource, ActNpcPending},
+    {NpcCloudLayer, ActCloudLayer},
+    {NpcCloudSource, ActCloudSource},
     {NpcRiderFigure, ActRiderFigure},
     {NpcScriptedNpc5, ActNpcPending},
     {NpcFloatingIsland, ActNpcPending},

@@ -7,10 +7,11 @@
 #include "npc/routines.h"
 
 // The middle regions' creatures (act_moss.cpp ... act_isle.cpp).
-void ActFish(Npc& n);        // 335
-void ActFishSource(Npc& n);  // 336
-void ActWallLeaper(Npc& n);  // 347
-void ActStatue(Npc& n);      // 351
+void ActFish(Npc& n);         // 335
+void ActFishSource(Npc& n);   // 336
+void ActWallLeaper(Npc& n);   // 347
+void ActStatue(Npc& n);       // 351
+void ActFlyingMount(Npc& n);  // 356
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -38,7 +39,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
     {NpcAttachedPart, ActNpcPending},
-    {NpcFlyingMount, ActNpcPending},
+    {NpcFlyingMount, ActFlyingMount},
     {NpcSmoker, ActNpcPending},
     {NpcTwoPoseFigure, ActNpcPending},
     {NpcDripSpawner, ActNpcPending},
