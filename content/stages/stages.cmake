@@ -94,6 +94,7 @@ set(MW_STAGE_NPC_SHEETS
   "Moon Moon"
   "Orchard Orchard"
   "Copter Copter"
+  "Isle Isle"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -14,6 +14,7 @@ void ActSmokeTrailMover(Npc& n);  // 293
 void ActCloudLayer(Npc& n);       // 295
 void ActCloudSource(Npc& n);      // 296
 void ActRiderFigure(Npc& n);      // 297
+void ActFloatingIsland(Npc& n);   // 299
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
@@ -44,6 +45,6 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCloudSource, ActCloudSource},
     {NpcRiderFigure, ActRiderFigure},
     {NpcScriptedNpc5, ActNpcPending},
-    {NpcFloatingIsland, ActNpcPending},
+    {NpcFloatingIsland, ActFloatingIsland},
     {NpcBeacon, ActNpcPending},
 };
