@@ -100,6 +100,15 @@ set(MW_STAGE_NPC_SHEETS
   "Toad toad"
   "Warden warden"
   "Witch witch"
+  "Moss Moss"
+  "Warren Warren"
+  "Gloom Gloom"
+  "Current Current"
+  "Shade Shade"
+  "Moon Moon"
+  "Orchard Orchard"
+  "Copter Copter"
+  "Isle Isle"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -36,6 +36,8 @@ void ActCharger(Npc& n);            // 2
 void ActDroppingHeavy(Npc& n);      // 9
 void ActScriptedHeavy(Npc& n);      // 12
 void ActBurstingHeavy(Npc& n);      // 19
+void ActAmbushFlier(Npc& n);        // 8
+void ActWatcher(Npc& n);            // 29
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
@@ -46,7 +48,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcHopper, ActHopper},
     {NpcCrawler, ActCrawler},
     {NpcFloorSweeper, ActFloorSweeper},
-    {NpcAmbushFlier, ActNpcPending},
+    {NpcAmbushFlier, ActAmbushFlier},
     {NpcDroppingHeavy, ActDroppingHeavy},
     {NpcLeapingShooter, ActLeapingShooter},
     {NpcEnemyShot, ActEnemyShot},
@@ -67,5 +69,5 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcDivingBat, ActDivingBat},
     {NpcStaticPicture, ActStaticPicture},
     {NpcSmallFlyingHopper, ActSmallFlyingHopper},
-    {NpcWatcher, ActNpcPending},
+    {NpcWatcher, ActWatcher},
 };

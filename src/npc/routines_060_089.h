@@ -26,12 +26,14 @@ void ActGrabber(Npc& n);          // 68
 void ActScriptedBrawler(Npc& n);  // 83
 void ActBigBrawler(Npc& n);       // 88
 void ActDyingGiant(Npc& n);       // 89
+void ActScrapper(Npc& n);         // 63
+void ActBobber(Npc& n);           // 71
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActScriptedRunner},
     {NpcScriptedFighter, ActScriptedFighter},
     {NpcSeatedWorker, ActSeatedWorker},
-    {NpcScrapper, ActNpcPending},
+    {NpcScrapper, ActScrapper},
     {NpcSlowHopper, ActSlowHopper},
     {NpcHoveringBat, ActHoveringBat},
     {NpcCapturingBubble, ActCapturingBubble},
@@ -39,7 +41,7 @@ inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcGrabber, ActGrabber},
     {NpcWanderer, ActWanderer},
     {NpcFourFrameProp, ActFourFrameProp},
-    {NpcBobber, ActNpcPending},
+    {NpcBobber, ActBobber},
     {NpcSprinkler, ActSprinkler},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},

@@ -23,14 +23,17 @@ void ActFrog(Npc& n);                 // 104
 void ActSmallFrog(Npc& n);            // 110
 void ActGunner(Npc& n);               // 118
 void ActScriptedMachine(Npc& n);      // 107
+void ActJellyfish(Npc& n);            // 94
+void ActJellyfish2(Npc& n);           // 95
+void ActRavager(Npc& n);              // 115
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNothing},
     {NpcLoweredFixture, ActLoweredFixture},
     {NpcSeatedWorker2, ActSeatedWorker2},
     {NpcVillager4, ActVillager4},
-    {NpcJellyfish, ActNpcPending},
-    {NpcJellyfish2, ActNpcPending},
+    {NpcJellyfish, ActJellyfish},
+    {NpcJellyfish2, ActJellyfish2},
     {NpcFanLeft, ActFanLeft},
     {NpcFanUp, ActFanUp},
     {NpcFanRight, ActFanRight},
@@ -50,7 +53,7 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcTeleportOut, ActTeleportOut},
     {NpcScriptedNpc, ActScriptedNpc},
     {NpcPress, ActPress},
-    {NpcRavager, ActNpcPending},
+    {NpcRavager, ActRavager},
     {NpcNothing3, ActNothing},
     {NpcScriptedNpc2, ActScriptedNpc2},
     {NpcGunner, ActGunner},

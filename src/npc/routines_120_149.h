@@ -31,6 +31,7 @@ void ActCarriedCompanion(Npc& n);      // 136
 void ActBossLikeBrute(Npc& n);         // 140
 void ActThrownObject(Npc& n);          // 141
 void ActHopper3(Npc& n);               // 142
+void ActArmouredCrawler(Npc& n);       // 134
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActStaticByFacing3},
@@ -47,7 +48,7 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcSleeper3, ActSleeper3},
     {NpcBarker, ActBarker},
     {NpcIdler2, ActIdler2},
-    {NpcArmouredCrawler, ActNpcPending},
+    {NpcArmouredCrawler, ActArmouredCrawler},
     {NpcBoneThrower, ActBoneThrower},
     {NpcCarriedCompanion, ActCarriedCompanion},
     {NpcNothing5, ActNothing},

@@ -23,6 +23,14 @@ void ActArmouredThrower(Npc& n);   // 173
 void ActCollapsingDebris(Npc& n);  // 159
 void ActFallingGiant(Npc& n);      // 160
 void ActBigGrabber(Npc& n);        // 169
+void ActHomingFish(Npc& n);        // 158
+void ActSwarmMember(Npc& n);       // 161
+void ActDyingGiant2(Npc& n);       // 162
+void ActScriptedBoulder(Npc& n);   // 168
+void ActBouncingRock(Npc& n);      // 174
+void ActShellCreature(Npc& n);     // 175
+void ActShellShooter(Npc& n);      // 176
+void ActSpore(Npc& n);             // 177
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcPlayerStandIn, ActPlayerStandIn},
@@ -33,26 +41,26 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFlyingGrunt, ActFlyingGrunt},
     {NpcEnemyShot5, ActEnemyShot5},
     {NpcVerticalPushBlock, ActVerticalPushBlock},
-    {NpcHomingFish, ActNpcPending},
+    {NpcHomingFish, ActHomingFish},
     {NpcCollapsingDebris, ActCollapsingDebris},
     {NpcFallingGiant, ActFallingGiant},
-    {NpcSwarmMember, ActNpcPending},
-    {NpcDyingGiant2, ActNpcPending},
+    {NpcSwarmMember, ActSwarmMember},
+    {NpcDyingGiant2, ActDyingGiant2},
     {NpcIdler4, ActIdler4},
     {NpcIdler5, ActIdler5},
     {NpcLyingFigure, ActLyingFigure},
     {NpcIdler6, ActIdler6},
     {NpcScriptedFaller, ActScriptedFaller},
-    {NpcScriptedBoulder, ActNpcPending},
+    {NpcScriptedBoulder, ActScriptedBoulder},
     {NpcBigGrabber, ActBigGrabber},
     {NpcFlame, ActFlame},
     {NpcFireShooterBat, ActFireShooterBat},
     {NpcFlameBolt, ActFlameBolt},
     {NpcArmouredThrower, ActArmouredThrower},
-    {NpcBouncingRock, ActNpcPending},
-    {NpcShellCreature, ActNpcPending},
-    {NpcShellShooter, ActNpcPending},
-    {NpcSpore, ActNpcPending},
+    {NpcBouncingRock, ActBouncingRock},
+    {NpcShellCreature, ActShellCreature},
+    {NpcShellShooter, ActShellShooter},
+    {NpcSpore, ActSpore},
     {NpcEnemyShot6, ActEnemyShot6},
     {NpcLeftwardShot, ActLeftwardShot},
     {NpcCompanionFighter, ActCompanionFighter},

@@ -32,12 +32,16 @@ void ActFireTrail(Npc& n);
 void ActSorceressBat(Npc& n);
 void ActFoeBat(Npc& n);
 void ActFinalFoe(Npc& n);
-void ActBigHopper(Npc& n);  // 241
+void ActBigHopper(Npc& n);    // 241
+void ActDriftingBat(Npc& n);  // 242
+void ActBatSource(Npc& n);    // 243
+void ActHelicopter(Npc& n);   // 254
+void ActRotor(Npc& n);        // 255
 
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActBigHopper},
-    {NpcDriftingBat, ActNpcPending},
-    {NpcBatSource, ActNpcPending},
+    {NpcDriftingBat, ActDriftingBat},
+    {NpcBatSource, ActBatSource},
     {NpcDrip, ActDrip},
     {NpcDripSource, ActDripSource},
     {NpcPress2, ActPress2},
@@ -48,8 +52,8 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcWitchSpike, ActWitchSpike},
     {NpcWitchSphere, ActWitchSphere},
     {NpcExperienceCapsule, ActExperienceCapsule},
-    {NpcHelicopter, ActNpcPending},
-    {NpcRotor, ActNpcPending},
+    {NpcHelicopter, ActHelicopter},
+    {NpcRotor, ActRotor},
     {NpcScriptedScientist, ActScriptedScientist},
     {NpcShardSwarm, ActShardSwarm},
     {NpcNothing10, ActNothing},

@@ -28,7 +28,15 @@ void ActMinionCaster(Npc& n);
 void ActMinionRaider(Npc& n);
 void ActSummonedHopper(Npc& n);
 void ActSummonedFlier(Npc& n);
-void ActPuppy2(Npc& n);  // 275
+void ActPuppy2(Npc& n);           // 275
+void ActPacer3(Npc& n);           // 278
+void ActFlyingPlatform(Npc& n);   // 282
+void ActCrawler2(Npc& n);         // 288
+void ActSmokeTrailMover(Npc& n);  // 293
+void ActCloudLayer(Npc& n);       // 295
+void ActCloudSource(Npc& n);      // 296
+void ActRiderFigure(Npc& n);      // 297
+void ActFloatingIsland(Npc& n);   // 299
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActFlyingBlock},
@@ -38,27 +46,27 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcPuppy2, ActPuppy2},
     {NpcArmouredKnight, ActArmouredKnight},
     {NpcEnergyShot2, ActEnergyShot2},
-    {NpcPacer3, ActNpcPending},
+    {NpcPacer3, ActPacer3},
     {NpcFallingBlock2, ActFallingBlock2},
     {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActDebrisSwarmSource},
-    {NpcFlyingPlatform, ActNpcPending},
+    {NpcFlyingPlatform, ActFlyingPlatform},
     {NpcMinionCaster, ActMinionCaster},
     {NpcMinionRaider, ActMinionRaider},
     {NpcSmallFireSerpent, ActSmallFireSerpent},
     {NpcSmallFireTrail, ActSmallFireTrail},
     {NpcDustPuff, ActDustPuff},
-    {NpcCrawler2, ActNpcPending},
+    {NpcCrawler2, ActCrawler2},
     {NpcSummonedHopper, ActSummonedHopper},
     {NpcSummonedFlier, ActSummonedFlier},
     {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActQuakeMaker},
-    {NpcSmokeTrailMover, ActNpcPending},
+    {NpcSmokeTrailMover, ActSmokeTrailMover},
     {NpcBlockRain, ActBlockRain},
-    {NpcCloudLayer, ActNpcPending},
-    {NpcCloudSource, ActNpcPending},
-    {NpcRiderFigure, ActNpcPending},
+    {NpcCloudLayer, ActCloudLayer},
+    {NpcCloudSource, ActCloudSource},
+    {NpcRiderFigure, ActRiderFigure},
     {NpcScriptedNpc5, ActScriptedNpc5},
-    {NpcFloatingIsland, ActNpcPending},
+    {NpcFloatingIsland, ActFloatingIsland},
     {NpcBeacon, ActBeacon},
 };

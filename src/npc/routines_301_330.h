@@ -34,16 +34,19 @@ void ActFallingRock(Npc& n);
 void ActLightningPillar(Npc& n);
 void ActJumpingBoss(Npc& n);
 void ActJumpingBossDouble(Npc& n);
+void ActHomingFish2(Npc& n);  // 301
+void ActPuffer(Npc& n);       // 308
+void ActTileCrawler(Npc& n);  // 330
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
-    {NpcHomingFish2, ActNpcPending},
+    {NpcHomingFish2, ActHomingFish2},
     {NpcCameraDolly, ActCameraDolly},
     {NpcHeldGun, ActHeldGun},
     {NpcScriptedSitter, ActScriptedSitter},
     {NpcSwayingProp, ActSwayingProp},
     {NpcIdler9, ActIdler9},
     {NpcBystander8, ActBystander8},
-    {NpcPuffer, ActNpcPending},
+    {NpcPuffer, ActPuffer},
     {NpcFlier, ActFlier},
     {NpcHurler, ActHurler},
     {NpcArcher, ActArcher},
@@ -65,5 +68,5 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcSurpriseMark, ActSurpriseMark},
     {NpcNothing11, ActNothing},
     {NpcBlinker, ActBlinker},
-    {NpcTileCrawler, ActNpcPending},
+    {NpcTileCrawler, ActTileCrawler},
 };

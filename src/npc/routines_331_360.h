@@ -31,14 +31,19 @@ void ActFlyingArcher(Npc& n);
 void ActFlyingFish(Npc& n);        // 338
 void ActFlyingFishSource(Npc& n);  // 339
 void ActWallBreaker(Npc& n);       // 354
+void ActFish(Npc& n);              // 335
+void ActFishSource(Npc& n);        // 336
+void ActWallLeaper(Npc& n);        // 347
+void ActStatue(Npc& n);            // 351
+void ActFlyingMount(Npc& n);       // 356
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActBouncingSpark},
     {NpcShockwaveRunner, ActShockwaveRunner},
     {NpcLightningCaller, ActLightningCaller},
     {NpcSweat, ActSweat},
-    {NpcFish, ActNpcPending},
-    {NpcFishSource, ActNpcPending},
+    {NpcFish, ActFish},
+    {NpcFishSource, ActFishSource},
     {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActFlyingFish},
     {NpcFlyingFishSource, ActFlyingFishSource},
@@ -49,16 +54,16 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcParentOverlay2, ActParentOverlay2},
     {NpcFallingBlock3, ActFallingBlock3},
     {NpcOrbitingPlatform, ActOrbitingPlatform},
-    {NpcWallLeaper, ActNpcPending},
+    {NpcWallLeaper, ActWallLeaper},
     {NpcRisingSpike, ActRisingSpike},
     {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActFlyingArcher},
-    {NpcStatue, ActNpcPending},
+    {NpcStatue, ActStatue},
     {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActGhostLauncher2},
     {NpcWallBreaker, ActWallBreaker},
     {NpcAttachedPart, ActAttachedPart},
-    {NpcFlyingMount, ActNpcPending},
+    {NpcFlyingMount, ActFlyingMount},
     {NpcSmoker, ActSmoker},
     {NpcTwoPoseFigure, ActTwoPoseFigure},
     {NpcDripSpawner, ActDripSpawner},

@@ -117,7 +117,7 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   std::string error;
   ASSERT_TRUE(
       ParseGallery("# a sheet\nsheet 21 Folk\nframes 90\nshots 1 45 90\nvisit 10\n"
-                   "type 70\ntype 70 right event 1000 flag 12\n"
+                   "type 70\ntype 70 right event 1000 flag 12 close\n"
                    "type 352 direction 702 rowsheet 23\n",
                    "dir/stage.txt", &g, &error))
       << error;
@@ -131,6 +131,8 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   EXPECT_EQ(g.types[1].direction, 2);
   EXPECT_EQ(g.types[1].event, 1000);
   EXPECT_EQ(g.types[1].flag, 12);
+  EXPECT_FALSE(g.types[0].close);
+  EXPECT_TRUE(g.types[1].close);
   EXPECT_EQ(g.types[1].line, 7);
   EXPECT_EQ(g.types[1].row_sheet, -1);
   EXPECT_EQ(g.types[2].direction, 702);

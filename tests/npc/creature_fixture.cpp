@@ -42,14 +42,6 @@ void CreatureTest::Hush() {
   for (const SoundBuild& b : SoundBuildList) PlaySoundEffect(b.id, SoundStop);
 }
 
-int CreatureTest::NewOfType(int type, std::set<uint32_t>* seen) {
-  int count = 0;
-  for (const Npc& n : Npcs) {
-    if ((n.status & NpcAlive) && n.type == type && seen->insert(n.generation).second) ++count;
-  }
-  return count;
-}
-
 std::vector<Npc*> CreatureTest::OfType(int type) {
   std::vector<Npc*> out;
   for (Npc& n : Npcs) {

@@ -18,9 +18,6 @@ class CreatureTest : public NpcTest {
   void PutPlayer(int tx, int ty, int dx_px = 0, int dy_px = 0);
   // Stops every sound, so Started tells what plays from now on.
   void Hush();
-  // How many live characters of `type` are not in `seen` (by generation), which then holds them:
-  // what has appeared since the last count, whatever has gone meanwhile.
-  int NewOfType(int type, std::set<uint32_t>* seen);
   // The live characters of `type`, in slot order.
   std::vector<Npc*> OfType(int type);
   // Runs NpcFrame until `done` holds (true) or `limit` frames pass (false).

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <string>
 
 #include "content/layout.h"
@@ -80,17 +81,17 @@ TEST_F(SanctumKnightsTest, TheWallShooterIdlesChargesAndSpitsTenFishFollowingThe
   EXPECT_EQ(w.state, 40) << "50 frames charging";
   EXPECT_EQ(LiveOfType(NpcFishShot), 0);
   int fish = 0;
+  std::set<uint32_t> seen;
   for (int i = 0; i < 50; ++i) {
-    const int before = LiveOfType(NpcFishShot);
     NpcFrame();
-    if (LiveOfType(NpcFishShot) > before) {
+    // The fish that appeared this frame (it may already have taken its first step).
+    Npc* f = nullptr;
+    for (Npc& n : Npcs) {
+      if ((n.status & NpcAlive) && n.type == NpcFishShot && seen.insert(n.generation).second)
+        f = &n;
+    }
+    if (f != nullptr) {
       ++fish;
-      Npc* f = nullptr;
-      for (Npc& n : Npcs) {
-        if ((n.status & NpcAlive) && n.type == NpcFishShot && n.stateTimer == 0 && n.state == 0)
-          f = &n;
-      }
-      ASSERT_NE(f, nullptr);
       EXPECT_GE(f->vx, 256);
       EXPECT_LE(f->vx, 1536);
       EXPECT_TRUE(Played(SoundBubble));

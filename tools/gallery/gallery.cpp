@@ -355,6 +355,8 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
           e.direction = 2;
         } else if (w[i] == "invisible") {
           e.invisible = true;
+        } else if (w[i] == "close") {
+          e.close = true;
         } else if ((w[i] == "event" || w[i] == "flag" || w[i] == "direction") && i + 1 < w.size() &&
                    ParseNumber(w[i + 1], &n)) {
           (w[i] == "event" ? e.event : w[i] == "flag" ? e.flag : e.direction) = n;
@@ -365,7 +367,7 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
           ++i;
         } else {
           *error = at + "unknown \"" + w[i] +
-                   "\" (right, invisible, event N, flag N, direction N, rowsheet N)";
+                   "\" (right, invisible, close, event N, flag N, direction N, rowsheet N)";
           return false;
         }
       }
@@ -492,7 +494,8 @@ bool RunGallery(const Gallery& g, const std::string& home, GalleryResult* out, s
   const int pens = static_cast<int>(g.types.size());
   for (int frame = 1; frame <= g.frames; ++frame) {
     if ((frame - 1) % g.visit == 0) {
-      const PenPlace v = PenTileAt((frame - 1) / g.visit % pens, kVisitColumn, kStandRow);
+      const int pen = (frame - 1) / g.visit % pens;
+      const PenPlace v = PenTileAt(pen, g.types[pen].close ? kTypeColumn : kVisitColumn, kStandRow);
       SetPlayerPosition(v.x * kSubpixelsPerTile, v.y * kSubpixelsPerTile);
     }
     // The player only looks on: he is never worn down, never drowns, and presses nothing.
