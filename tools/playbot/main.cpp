@@ -3,7 +3,7 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE [--try N]] --out FILE
 //
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
@@ -748,6 +748,7 @@ std::string Absolute(const std::string& path) {
 int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
+  int attempt = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--arena" && i + 1 < argc) {
@@ -757,12 +758,14 @@ int main(int argc, char** argv) {
                      ArenaList().c_str());
         return 2;
       }
+    } else if (a == "--try" && i + 1 < argc) {
+      attempt = std::atoi(argv[++i]);
     } else if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
+      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE [--try N]] --out FILE\n");
       return 2;
     }
   }
@@ -797,9 +800,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     RequestDirectStart(start);
-    ResetBossFight();
+    ResetBossFight(attempt);
+    const std::string how = attempt == 0 ? "" : " --try " + std::to_string(attempt);
     header = std::string("# A fight against the boss of stage ") + std::to_string(arena->stage) +
-             ", recorded by mwplaybot --arena (tools/playbot) in the\n"
+             ", recorded by mwplaybot --arena" + how +
+             " (tools/playbot) in the\n"
              "# runner's input format: frame numbers count presented frames from the start. "
              "Replay it with\n# mwrun --start " +
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
