@@ -81,10 +81,10 @@ bool Face(int32_t x, std::set<int>* keys) {
   return false;
 }
 
-// The needle's shots every fifth frame (a new press each time).
+// A new press of the shot key every fifth frame; for the machine gun, which fires at each new
+// press, every other frame (or third, by the attempt), as fast as a player mashing the key (at
+// most five of its shots fly at once).
 void Fire(std::set<int>* keys) {
-  // The machine gun fires at each new press: every other frame, as fast as a player mashing the
-  // key (at most five of its shots fly at once).
   const int every = WeaponList[SelectedWeapon].type == 4 ? g.gun_every : 5;
   if (++g.fire_timer >= every) {
     g.fire_timer = 0;
@@ -97,7 +97,8 @@ void Fire(std::set<int>* keys) {
 bool Level(int32_t y, int32_t reach) { return Abs(P().y + 3 * kPx - y) < reach * kPx; }
 
 // A character that hurts on touch (not a boss part) within `across` pixels of x and between
-// heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet.
+// heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet
+// (without `shootable_too`, only those shots cannot bring down).
 bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom, bool shootable_too = true) {
   for (const Npc& n : Npcs) {
     if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
@@ -135,10 +136,10 @@ struct Threat {
 // Each hurtful character (not a boss part) carried on by its speed (a leftward shot gathering
 // speed as it does), against the 2-pixel box round the player's centre that bodies touch, with
 // a pixel to spare.
-Threat NextHit(int horizon, bool shootable_too = true) {
+Threat NextHit(int horizon) {
   Threat first;
   for (const Npc& n : Npcs) {
-    if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
+    if (!Alive(n) || n.contactDamage == 0) continue;
     int32_t x = n.x, y = n.y, vx = n.vx;
     const int32_t left = n.direction == DirLeft ? n.hitBox.front : n.hitBox.back;
     const int32_t right = n.direction == DirLeft ? n.hitBox.back : n.hitBox.front;
@@ -159,8 +160,8 @@ Threat NextHit(int horizon, bool shootable_too = true) {
 // Out of the way of what is about to hit: over it with a jump when it comes at the player's
 // height or lower, else (from above) across, back along its path, where it is still higher.
 // True when it took a key.
-bool Dodge(std::set<int>* keys, bool may_step = true, bool shootable_too = true) {
-  const Threat t = NextHit(18, shootable_too);
+bool Dodge(std::set<int>* keys, bool may_step = true) {
+  const Threat t = NextHit(18);
   if (t.frames == 0) return false;
   if (t.y >= P().y - 4 * kPx || !may_step) {
     if (OnGround() && !g.z_held && t.frames <= g.dodge_frames && !g.no_jump) {
