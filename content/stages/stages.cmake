@@ -80,10 +80,14 @@ endforeach()
 # frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
+  "Brute stage"
   "Crown stage"
   "Field Field"
   "Folk Folk"
+  "Gloom stage"
   "Grave stage"
+  "Moss stage"
+  "Warren stage"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")
