@@ -77,7 +77,8 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet;
+# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute stage"
@@ -86,8 +87,13 @@ set(MW_STAGE_NPC_SHEETS
   "Folk Folk"
   "Gloom stage"
   "Grave stage"
+  "Dune stage"
   "Moss stage"
   "Warren stage"
+  "Maw Maw"
+  "Toad Toad"
+  "Roller Roller"
+  "Core1 Core1"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")
