@@ -235,9 +235,11 @@ std::vector<std::string> CheckWays(const World& w) {
         out.push_back(At(sc.script->file, item.line) + "<TRA in " + EventLabel(e.number) + " " + p);
     });
   }
-  // A stage a player walks in has a way out; a scene (no name) may end otherwise.
+  // A stage a player walks in has a way out; a scene (no name) may end otherwise, and a stage
+  // not yet joined to the world gets its ways when it is.
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
+    if (w.unconnected.count(number)) continue;
     // A way back to a stage not built yet (ways_to_come.txt) is still to come.
     bool way_out = std::any_of(w.waysToCome.begin(), w.waysToCome.end(), [&](const WayToCome& way) {
       return way.to == number && !w.stages.count(way.from);
@@ -528,9 +530,21 @@ std::vector<std::string> CheckStory(const World& w) {
   const Story story = WalkStory(w);
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || story.stages.count(number)) continue;
+    if (w.unconnected.count(number)) continue;
     out.push_back(s.mapFile + ": " + StageLabel(number) +
                   " is built, but no door, transfer or teleporter the story reaches from the "
                   "new game leads there");
+  }
+  // The list of stages not yet joined holds only those still to join.
+  for (const auto& [number, at] : w.unconnected) {
+    if (!w.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but it is not built");
+    } else if (story.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but the story reaches it now "
+                    "(take it off the list)");
+    }
   }
   // Where each flag is set and each item given, anywhere.
   std::map<int, std::string> flag_set, item_given;
