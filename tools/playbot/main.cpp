@@ -321,7 +321,8 @@ std::vector<Step> WarrenRoute() {
       {Hop, 30, 28},
       {Walk, 3},
       {Inspect},
-      {Comment, 0, 0, "Back to the camp with the lamp: Garrow's word on Ebba, the refill, the save point."},
+      {Comment, 0, 0,
+       "Back to the camp with the lamp: Garrow's word on Ebba, the refill, the save point."},
       {WaitPlay, 38},
       {Walk, 3},
       {Inspect},
@@ -886,12 +887,13 @@ int main(int argc, char** argv) {
       return 2;
     }
     RequestDirectStart(start);
-    header = std::string(
-                 "# The Warren's segment of the playthrough, recorded by mwplaybot --segment warren\n"
-                 "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
-                 "# frames from the start. Replay it with\n# mwrun --start ") +
-             kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
-             " --input FILE\n";
+    header =
+        std::string(
+            "# The Warren's segment of the playthrough, recorded by mwplaybot --segment warren\n"
+            "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+            "# frames from the start. Replay it with\n# mwrun --start ") +
+        kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
+        " --input FILE\n";
   }
   Bot bot(arena != nullptr ? ArenaRoute(*arena) : warren ? WarrenRoute() : Route(), header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
