@@ -21,6 +21,8 @@ constexpr int kDrownSavedFlag = 4000;  // set: drowning runs event 1100 instead 
 constexpr int kDrownSavedEvent = 1100;
 // Events the engine starts by itself in whatever stage is loaded: death and drowning.
 constexpr int kEngineEvents[] = {40, 41};
+// The event a stage's boss runs as it is beaten (each boss sets it on its main part).
+constexpr int kBossDefeat = 1000;
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
@@ -238,7 +240,10 @@ std::vector<std::string> CheckWays(const World& w) {
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
     if (w.unconnected.count(number)) continue;
-    bool way_out = false;
+    // A way back to a stage not built yet (ways_to_come.txt) is still to come.
+    bool way_out = std::any_of(w.waysToCome.begin(), w.waysToCome.end(), [&](const WayToCome& way) {
+      return way.to == number && !w.stages.count(way.from);
+    });
     ForEachCommand(s.script, [&](const Event&, const Item& item) {
       way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
     });
@@ -405,6 +410,9 @@ class StoryWalk {
 
   Story Run() {
     Enter(kNewGame.stage, kNewGame.event);
+    for (const WayToCome& way : w_.waysToCome) {
+      if (!w_.stages.count(way.from)) Enter(way.to, way.event);
+    }
     for (bool grew = true; grew;) {
       const size_t before = Size();
       for (int stage : std::set<int>(story_.stages)) Visit(stage);
@@ -437,6 +445,7 @@ class StoryWalk {
       if (stage == number) events.insert(event);
     }
     for (int e : kEngineEvents) events.insert(e);
+    if (StageTable[number].boss != 0) events.insert(kBossDefeat);
     for (const Entity& e : s.entities) {
       if (!Present(e, story_.flags)) continue;
       if (RunsEvent(e) || interactive_.count({number, e.placed.eventId})) {

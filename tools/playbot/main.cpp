@@ -3,12 +3,13 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE [--try N]] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment warren] --out FILE
 //
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
 // defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
-// and --life, which its first lines name.
+// and --life, which its first lines name. With --segment warren it plays the Warren's part of
+// the playthrough from a direct start where the Engine Room's rails end (WarrenRoute).
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
@@ -274,6 +275,68 @@ std::vector<Step> Route() {
       {Answer, 0},
       {WaitMode, ModeTitle},
       {Idle, 120},
+  };
+}
+
+// The Warren's segment of the playthrough (mwplaybot --segment warren): from the rails' end in
+// Warren I, with what a player carries there, through the camp and the hub to the infirmary
+// (Ebba's lamp) and back to the camp's refill and save point. Gallery B, the shop and the W gate
+// are still to be added to it.
+constexpr const char* kWarrenStart = "9:90:4,17";
+constexpr const char* kWarrenWeapons = "2:3,5:3:20,3:3,4:3,7:2";
+constexpr const char* kWarrenLife = "20";
+
+std::vector<Step> WarrenRoute() {
+  return {
+      {Comment, 0, 0, "Down the rails into Warren I: its first thoughts, over the pit, the door."},
+      {WaitPlay, 9},
+      {RunJump, 17, 21},
+      {Walk, 26},
+      {Hop, 26, 27},
+      {Hop, 27, 29},
+      {Walk, 31},
+      {RunJump, 33, 38},
+      {Walk, 92},
+      {Inspect},
+      {Comment, 0, 0, "The camp: Garrow asks after Ebba; on to the hub."},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 40},
+      {Inspect},
+      {Comment, 0, 0, "Warren H's floor, east to the infirmary: Ebba's ghost gives her lamp."},
+      {WaitPlay, 38},
+      {Walk, 16},
+      {Walk, 33},
+      {RunJump, 36, 41},
+      {Walk, 46},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 43},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 32},
+      {Hop, 32, 30},
+      {Hop, 30, 28},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0,
+       "Back to the camp with the lamp: Garrow's word on Ebba, the refill, the save point."},
+      {WaitPlay, 38},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 29},
+      {Inspect},
+      {WaitPlay, 40},
+      {Answer, 0},
+      {Walk, 27},
+      {Inspect},
+      {WaitPlay, 40},
   };
 }
 
@@ -683,7 +746,11 @@ class Bot {
     }
     if (timer_ > 10 && OnGround()) {
       if (GamePlayer.y < hop_y_ - 8 * kPx) {
+        hop_tries_ = 0;
         Next();
+      } else if (++hop_tries_ >= 8) {
+        std::fprintf(stderr, "mwplaybot: the hop keeps falling back: %s\n", Where().c_str());
+        failed_ = true;
       } else {
         phase_ = 0;  // fell back: again
       }
@@ -727,6 +794,7 @@ class Bot {
   int block_row_ = 0;
   int32_t hop_y_ = 0;
   bool hop_risen_ = false;
+  int hop_tries_ = 0;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
@@ -749,9 +817,13 @@ int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
   int attempt = 0;
+  bool warren = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--arena" && i + 1 < argc) {
+    if (a == "--segment" && i + 1 < argc && std::string(argv[i + 1]) == "warren") {
+      warren = true;
+      ++i;
+    } else if (a == "--arena" && i + 1 < argc) {
       arena = FindArena(std::atoi(argv[++i]));
       if (arena == nullptr) {
         std::fprintf(stderr, "mwplaybot: no arena on stage %s (arenas: %s)\n", argv[i],
@@ -765,7 +837,9 @@ int main(int argc, char** argv) {
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE [--try N]] --out FILE\n");
+      std::fprintf(stderr,
+                   "usage: mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment warren] "
+                   "--out FILE\n");
       return 2;
     }
   }
@@ -810,7 +884,24 @@ int main(int argc, char** argv) {
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
              " --input FILE\n";
   }
-  Bot bot(arena != nullptr ? ArenaRoute(*arena) : Route(), header);
+  if (warren) {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(kWarrenStart, kWarrenWeapons, &start, &error) ||
+        !ParseDirectStartLife(kWarrenLife, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(start);
+    header =
+        std::string(
+            "# The Warren's segment of the playthrough, recorded by mwplaybot --segment warren\n"
+            "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+            "# frames from the start. Replay it with\n# mwrun --start ") +
+        kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
+        " --input FILE\n";
+  }
+  Bot bot(arena != nullptr ? ArenaRoute(*arena) : warren ? WarrenRoute() : Route(), header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();
