@@ -1,14 +1,20 @@
 // The boss slots 0-9: the declarations of their routines (one file per boss, boss_*.cpp) and
 // their pairs of the routine table. A slot whose routine is not written yet is paired with
-// ActNpcPending.
+// ActNpcPending. Each routine runs on boss part 0 and drives every part (npc/boss.h).
 #pragma once
 
+#include "npc/boss.h"
 #include "npc/routines.h"
 
 inline constexpr NpcRoutinePair kBossRoutines[] = {
-    {BossRoutineSlot(0), ActNpcPending}, {BossRoutineSlot(1), ActNpcPending},
-    {BossRoutineSlot(2), ActNpcPending}, {BossRoutineSlot(3), ActNpcPending},
-    {BossRoutineSlot(4), ActNpcPending}, {BossRoutineSlot(5), ActNpcPending},
-    {BossRoutineSlot(6), ActNpcPending}, {BossRoutineSlot(7), ActNpcPending},
-    {BossRoutineSlot(8), ActNpcPending}, {BossRoutineSlot(9), ActNpcPending},
+    {BossRoutineSlot(0), ActBossNone},    // no boss
+    {BossRoutineSlot(1), ActNpcPending},  // the burrowing spitter
+    {BossRoutineSlot(2), ActNpcPending},  // the giant hopper
+    {BossRoutineSlot(3), ActNpcPending},  // the rolling machine
+    {BossRoutineSlot(4), ActNpcPending},  // the shuttered core
+    {BossRoutineSlot(5), ActNpcPending},  // the wind-stage flier
+    {BossRoutineSlot(6), ActNpcPending},  // the circling twins
+    {BossRoutineSlot(7), ActNpcPending},  // the patrolling core
+    {BossRoutineSlot(8), ActNpcPending},  // the press
+    {BossRoutineSlot(9), ActNpcPending},  // the final boss
 };
