@@ -84,6 +84,17 @@ set(MW_STAGE_NPC_SHEETS
   "Field stage"
   "Folk Folk"
   "Grave stage"
+  "Gill gill"
+  "Twins twins"
+  "Core2 core2"
+  "Press press"
+  "Seer seer"
+  "Brute brute"
+  "Current stage"
+  "Hatch1 stage"
+  "Witch stage"
+  "Crypt stage"
+  "Warden stage"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

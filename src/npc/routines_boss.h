@@ -6,15 +6,21 @@
 #include "npc/boss.h"
 #include "npc/routines.h"
 
+void ActBossFlier(Npc& n);           // boss_flier.cpp
+void ActBossTwins(Npc& centre);      // boss_twins.cpp
+void ActBossPatrolCore(Npc& body);   // boss_patrol_core.cpp
+void ActBossPress(Npc& press);       // boss_press.cpp
+void ActBossSeer(Npc& body);         // boss_seer.cpp
+
 inline constexpr NpcRoutinePair kBossRoutines[] = {
     {BossRoutineSlot(0), ActBossNone},    // no boss
     {BossRoutineSlot(1), ActNpcPending},  // the burrowing spitter
     {BossRoutineSlot(2), ActNpcPending},  // the giant hopper
     {BossRoutineSlot(3), ActNpcPending},  // the rolling machine
     {BossRoutineSlot(4), ActNpcPending},  // the shuttered core
-    {BossRoutineSlot(5), ActNpcPending},  // the wind-stage flier
-    {BossRoutineSlot(6), ActNpcPending},  // the circling twins
-    {BossRoutineSlot(7), ActNpcPending},  // the patrolling core
-    {BossRoutineSlot(8), ActNpcPending},  // the press
-    {BossRoutineSlot(9), ActNpcPending},  // the final boss
+    {BossRoutineSlot(5), ActBossFlier},  // the wind-stage flier
+    {BossRoutineSlot(6), ActBossTwins},  // the circling twins
+    {BossRoutineSlot(7), ActBossPatrolCore},  // the patrolling core
+    {BossRoutineSlot(8), ActBossPress},  // the press
+    {BossRoutineSlot(9), ActBossSeer},  // the final boss
 };
