@@ -98,6 +98,15 @@ bool ParseDirectStart(const std::string& start, const std::string& weapons, Dire
   return true;
 }
 
+bool ParseDirectStartLife(const std::string& life, DirectStart* out, std::string* error) {
+  int32_t n = 0;
+  if (!ReadNumber(life, &n) || n < 1 || n > 999) {
+    return Fail(error, "life \"" + life + "\" is not 1-999");
+  }
+  out->life = n;
+  return true;
+}
+
 void RequestDirectStart(const DirectStart& request) {
   PendingDirectStart = request;
   PendingDirectStart.requested = true;
@@ -111,6 +120,7 @@ bool StartDirectly() {
   const DirectStart d = PendingDirectStart;
   ClearDirectStart();
   InitPlayer();
+  if (d.life > 0) GamePlayer.life = GamePlayer.maxLife = static_cast<int16_t>(d.life);
   SelectedWeapon = 0;
   ActionFrameCounter = 0;
   ClearWeapons();

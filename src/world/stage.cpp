@@ -21,7 +21,8 @@
 
 // The world, in stage-number order: tileset, map, background type, background, character
 // sheets 1 and 2, boss, display name. A name of "0" is an ordinary name like any other; stages
-// that only play a scene have an empty display name.
+// that only play a scene have an empty display name. The Black Void (68) is where the patrolling
+// core (boss slot 7) is fought, so its row names that slot.
 const StageInfo StageTable[kStageCount] = {
     {"0", "0", 4, "bk0", "Folk", "0", 0, "Null"},                                  // 0
     {"Cabin", "Cabin1", 1, "BkBlue", "Folk", "0", 0, "Keeper's Cabin"},            // 1
@@ -91,7 +92,7 @@ const StageInfo StageTable[kStageCount] = {
     {"Gale", "Ring2", 7, "bkFog", "Folk", "Sage", 0, "The Crown's Table"},         // 65
     {"Cabin", "Prefa1", 4, "Bk0", "0", "0", 0, "Prefab Building"},                 // 66
     {"Cell", "Pit2", 4, "BkGray", "Ember", "0", 0, "Final Hollow (Hidden)"},       // 67
-    {"Gale", "Ring3", 7, "bkFog", "Witch", "Core2", 0, "Black Void"},              // 68
+    {"Gale", "Ring3", 7, "bkFog", "Witch", "Core2", 7, "Black Void"},              // 68
     {"Cabin", "Little", 2, "BkBlue", "Folk", "0", 0, "Little House"},              // 69
     {"Gale", "Ledge2", 7, "bkFog", "Prowl", "Copter", 0, "Ledge"},                 // 70
     {"Drop", "Fall", 1, "BkSky", "Folk", "Copter", 0, "Fall"},                     // 71

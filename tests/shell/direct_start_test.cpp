@@ -72,6 +72,20 @@ TEST(DirectStartParseTest, RefusesWhatItCannotStart) {
   }
 }
 
+// The life to start with: a whole number 1-999, which is both the life and the most.
+TEST(DirectStartParseTest, ReadsTheLife) {
+  DirectStart d = {};
+  std::string error;
+  ASSERT_TRUE(ParseDirectStartLife("30", &d, &error)) << error;
+  EXPECT_EQ(d.life, 30);
+  for (const char* bad : {"0", "1000", "-5", "x", "", "12a"}) {
+    DirectStart e = {};
+    EXPECT_FALSE(ParseDirectStartLife(bad, &e, &error)) << bad;
+    EXPECT_NE(error.find("1-999"), std::string::npos) << error;
+    EXPECT_EQ(e.life, 0) << bad;
+  }
+}
+
 class DirectStartTest : public ShellTest {
  protected:
   void SetUp() override {
@@ -87,12 +101,14 @@ struct Frame {
   int mode, stage;
   int32_t x, y, selected, type, level, ammo;
   int bullets;
+  int32_t life, maxLife;
 };
 
 TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
   DirectStart d;
   std::string error;
   ASSERT_TRUE(ParseDirectStart("14:90:5,3", "2:3,5:1:10", &d, &error)) << error;
+  ASSERT_TRUE(ParseDirectStartLife("12", &d, &error)) << error;
   RequestDirectStart(d);
   // From the first frame of play: X fires the needle, S moves to the rockets, X fires one,
   // A goes back (the loading picture's frames come first).
@@ -110,7 +126,8 @@ TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
     if (first < 0) return;
     const WeaponSlot* w = SelectedWeaponSlot();
     seen.push_back({CurrentGameMode, CurrentStage, GamePlayer.x, GamePlayer.y, SelectedWeapon,
-                    w ? w->type : -1, w ? w->level : -1, w ? w->ammo : -1, CountLiveBullets()});
+                    w ? w->type : -1, w ? w->level : -1, w ? w->ammo : -1, CountLiveBullets(),
+                    GamePlayer.life, GamePlayer.maxLife});
   });
   RunProgram();
   HeadlessOnPresent(nullptr);
@@ -120,6 +137,8 @@ TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
   EXPECT_EQ(seen[0].x, 5 * 8192);
   EXPECT_EQ(seen[0].type, WeaponBeam);
   EXPECT_EQ(seen[0].level, 3);
+  EXPECT_EQ(seen[0].life, 12);
+  EXPECT_EQ(seen[0].maxLife, 12);
   // A key held for frame f shows in the state presented after it, entry f + 1 here.
   EXPECT_EQ(seen[20].bullets, 0);
   EXPECT_EQ(seen[21].bullets, 1) << "the needle fired";

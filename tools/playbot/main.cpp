@@ -3,7 +3,7 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE] --out FILE
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
@@ -14,6 +14,8 @@
 // inventory (the broth drunk), the teleporters both ways through the stage select, and the
 // ending with the whole credits, which leads back to the title. Exit status 0 when the route
 // was played to its end, 1 when a step did not finish in time (the state is printed).
+//
+// With --arena it fights the boss of that stage instead (arena_bot.h).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,6 +33,8 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
+#include "arena_bot.h"
+#include "recording.h"
 #include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
@@ -43,31 +47,6 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, k
               kS = 83;
 constexpr int32_t kTile = 8192;
 constexpr int32_t kPx = 512;
-
-const char* KeyName(int key) {
-  switch (key) {
-    case kLeft:
-      return "Left";
-    case kUp:
-      return "Up";
-    case kRight:
-      return "Right";
-    case kDown:
-      return "Down";
-    case kZ:
-      return "Z";
-    case kX:
-      return "X";
-    case kQ:
-      return "Q";
-    case kA:
-      return "A";
-    case kS:
-      return "S";
-    default:
-      return "?";
-  }
-}
 
 enum Op {
   WaitTitle,       // until the title shows, then a: frames more
@@ -266,12 +245,6 @@ std::vector<Step> Route() {
   };
 }
 
-void AppendNote(std::string* out, const std::string& note) {
-  out->append("# ");
-  out->append(note);
-  out->push_back('\n');
-}
-
 class Bot {
  public:
   explicit Bot(std::vector<Step> route) : route_(std::move(route)) {}
@@ -300,47 +273,10 @@ class Bot {
   // The recording: runs of frames with the same key held, in the runner's input format, the
   // route's notes as comments where their steps began.
   std::string Recording() const {
-    std::map<int, std::string> lines;  // by first frame, ordered
-    std::map<int, int> open;           // key -> first frame of its run
-    int prev = -2;
-    std::map<int, std::set<int>> frames = pressed_;
-    frames[INT_MAX];  // closes every run
-    auto flush = [&](int key, int from, int to) {
-      char line[64];
-      if (to != from) {
-        std::snprintf(line, sizeof line, "%d-%d %s\n", from, to, KeyName(key));
-      } else {
-        std::snprintf(line, sizeof line, "%d %s\n", from, KeyName(key));
-      }
-      lines[from].append(line);
-    };
-    for (const auto& [f, keys] : frames) {
-      for (auto it = open.begin(); it != open.end();) {
-        if (f != prev + 1 || !keys.count(it->first)) {
-          flush(it->first, it->second, prev);
-          it = open.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      for (int k : keys) {
-        if (!open.count(k)) open[k] = f;
-      }
-      prev = f;
-    }
-    std::string out =
+    return FormatRecording(
+        pressed_, notes_, close_frame_,
         "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
-        "# runner's input format: frame numbers count presented frames from the start.\n";
-    auto note = notes_.begin();
-    for (const auto& [f, text] : lines) {
-      for (; note != notes_.end() && note->first <= f; ++note) AppendNote(&out, note->second);
-      out.append(text);
-    }
-    for (; note != notes_.end(); ++note) AppendNote(&out, note->second);
-    char close[32];
-    std::snprintf(close, sizeof close, "%d close\n", close_frame_);
-    out.append(close);
-    return out;
+        "# runner's input format: frame numbers count presented frames from the start.\n");
   }
 
   std::string Where() const {
@@ -697,23 +633,40 @@ std::string Absolute(const std::string& path) {
   return path;
 }
 
+// Writes the recording; the exit status: 0 when the bot reached its end, 1 when not, 2 when the
+// file cannot be written.
+int WriteText(const std::string& out, const std::string& text, const std::string& where,
+              bool done) {
+  FILE* f = std::fopen(out.c_str(), "w");
+  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+    std::fprintf(stderr, "mwplaybot: %s cannot be written\n", out.c_str());
+    return 2;
+  }
+  std::fclose(f);
+  std::printf("%s\n", where.c_str());
+  return done ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string data, out;
+  int arena = -1;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
+    } else if (a == "--arena" && i + 1 < argc) {
+      arena = std::atoi(argv[++i]);
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
       return 2;
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+    std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
     return 2;
   }
   if (data.empty()) {
@@ -733,16 +686,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   HeadlessReset(home);
+  if (arena >= 0) {
+    if (!StartArenaBot(arena)) {
+      std::fprintf(stderr, "mwplaybot: stage %d has no fight to play\n", arena);
+      return 2;
+    }
+    RunProgram();
+    return WriteText(out, ArenaRecording(), ArenaBotWhere(), ArenaBotDone());
+  }
   Bot bot(Route());
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
-  std::string text = bot.Recording();
-  FILE* f = std::fopen(out.c_str(), "w");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-    std::fprintf(stderr, "mwplaybot: %s cannot be written\n", out.c_str());
-    return 2;
-  }
-  std::fclose(f);
-  std::printf("%s\n", bot.Where().c_str());
-  return bot.Done() && !bot.Failed() ? 0 : 1;
+  return WriteText(out, bot.Recording(), bot.Where(), bot.Done() && !bot.Failed());
 }
