@@ -77,19 +77,28 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
+# frames npc/layout.txt gives. The slice's sheets are npc/stage.sheet; the bosses' arenas load
+# their boss's sheet second (Maw, Toad, Roller, Core1, Gill, Twins, Core2, Press, Seer, Brute),
+# and the arenas' first sheets not drawn yet are npc/stage.sheet too.
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
   "Field stage"
   "Folk Folk"
   "Grave stage"
-  "Gill gill"
-  "Twins twins"
-  "Core2 core2"
-  "Press press"
-  "Seer seer"
-  "Brute brute"
+  "Dune stage"
+  "Moss stage"
+  "Warren stage"
+  "Maw Maw"
+  "Toad Toad"
+  "Roller Roller"
+  "Core1 Core1"
+  "Gill Gill"
+  "Twins Twins"
+  "Core2 Core2"
+  "Press Press"
+  "Seer Seer"
+  "Brute Brute"
   "Current stage"
   "Hatch1 stage"
   "Witch stage"

@@ -112,8 +112,13 @@ void DrawBossLifeBar() {
   using namespace layout::textbox;
   BlitRect(ScreenClipRect, kBoxX, kBoxTopY, FrameTop, SurfTextBox);
   BlitRect(ScreenClipRect, kBoxX, kBoxBottomY, FrameBottom, SurfTextBox);
-  BlitRect(ScreenClipRect, kFillX, kFillY, CutFill(DrainFill, drain_width), SurfTextBox);
-  BlitRect(ScreenClipRect, kFillX, kFillY, CutFill(LifeFill, life_width), SurfTextBox);
+  // A fill less than a pixel wide is not drawn at all.
+  if (drain_width > 0) {
+    BlitRect(ScreenClipRect, kFillX, kFillY, CutFill(DrainFill, drain_width), SurfTextBox);
+  }
+  if (life_width > 0) {
+    BlitRect(ScreenClipRect, kFillX, kFillY, CutFill(LifeFill, life_width), SurfTextBox);
+  }
   BlitRect(ScreenClipRect, kLabelX, kLabelY, BossLabel, SurfTextBox);
 }
 

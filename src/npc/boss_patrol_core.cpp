@@ -239,9 +239,7 @@ void Think(Npc& body) {
       CoverHeart(false);
       PlaySoundEffect(SoundLeap, SoundPlayOnce);
       // Three pairs, each one of either turn: left of the core piece, above it and below it.
-      constexpr struct {
-        int32_t dx, dy;
-      } kMouths[3] = {{-16, 0}, {0, -16}, {0, 16}};
+      constexpr struct { int32_t dx, dy; } kMouths[3] = {{-16, 0}, {0, -16}, {0, 16}};
       for (const auto& m : kMouths) {
         for (int32_t dir : {0, 1024}) {
           SpawnNpc(NpcSmallFireSerpent, piece.x + Pixels(m.dx), piece.y + Pixels(m.dy), 0, 0, dir,
@@ -258,12 +256,10 @@ void Think(Npc& body) {
         CompanionTargetPoint = {heart.x, heart.y, RandomRange(80, 100)};
       }
       if (body.stateTimer % 120 == 0) {
-        SpawnNpc(NpcCrawler2, body.x - Pixels(32), body.y - Pixels(16), 0, 0, DirUp, nullptr,
-                 32);
+        SpawnNpc(NpcCrawler2, body.x - Pixels(32), body.y - Pixels(16), 0, 0, DirUp, nullptr, 32);
       }
       if (body.stateTimer % 120 == 60) {
-        SpawnNpc(NpcCrawler2, body.x - Pixels(32), body.y + Pixels(16), 0, 0, DirDown, nullptr,
-                 32);
+        SpawnNpc(NpcCrawler2, body.x - Pixels(32), body.y + Pixels(16), 0, 0, DirDown, nullptr, 32);
       }
       if (body.stateTimer > kAttackFrames || body.life < RememberedLife(body) - kAttackLoss) {
         ChangePhase(body, 200);
@@ -337,8 +333,7 @@ void Think(Npc& body) {
       if (body.counter2 == 75) {
         SpawnNpc(NpcFlyingPlatform, x, Tiles(RandomRange(-3, 0) + 3), 0, 0, DirLeft, nullptr, 48);
       } else if (body.counter2 == 150) {
-        SpawnNpc(NpcFlyingPlatform, x, Tiles(RandomRange(-1, 3) + 10), 0, 0, DirLeft, nullptr,
-                 48);
+        SpawnNpc(NpcFlyingPlatform, x, Tiles(RandomRange(-1, 3) + 10), 0, 0, DirLeft, nullptr, 48);
         body.counter2 = 0;
       }
     }
@@ -460,9 +455,7 @@ void ActSatellite(Npc& s) {
 }
 
 void PlaceBox(Npc& box, const Npc& body) {
-  constexpr struct {
-    int32_t dx, dy;
-  } kPlaces[4] = {{0, -32}, {28, 0}, {4, 32}, {-28, 4}};
+  constexpr struct { int32_t dx, dy; } kPlaces[4] = {{0, -32}, {28, 0}, {4, 32}, {-28, 4}};
   box.x = body.x + Pixels(kPlaces[box.counter1 & 3].dx);
   box.y = body.y + Pixels(kPlaces[box.counter1 & 3].dy);
 }

@@ -22,11 +22,11 @@
 namespace {
 
 constexpr int kEyeLeft = 1, kEyeRight = 2, kPicture = 3, kUpperBox = 4, kLowerBox = 5;
-constexpr int32_t kFloorLine = 0x26000;      // 304 px: where her hit box's bottom lands
+constexpr int32_t kFloorLine = 0x26000;  // 304 px: where her hit box's bottom lands
 constexpr int32_t kFallCap = 3072;
-constexpr int32_t kCircleSpeed = 0x3AA;      // round the room, subpixels a frame
-constexpr int32_t kCircleLeft = 0xDE00;      // 111 px
-constexpr int32_t kCircleRight = 0x40200;    // 513 px
+constexpr int32_t kCircleSpeed = 0x3AA;    // round the room, subpixels a frame
+constexpr int32_t kCircleLeft = 0xDE00;    // 111 px
+constexpr int32_t kCircleRight = 0x40200;  // 513 px
 constexpr int32_t kCircleTop = Pixels(111);
 constexpr int32_t kCircleBottom = Pixels(225);
 constexpr int32_t kOpenEyeFrame = 3, kDeadEyeFrame = 4;
@@ -67,8 +67,8 @@ void FallFast(Npc& b) {
 // Sixteen puffs of dust along the floor about her.
 void LandingBurst(const Npc& b) {
   for (int i = 0; i < 16; ++i) {
-    SpawnNpc(NpcSmoke, b.x + Pixels(RandomRange(-40, 40)), b.y + Pixels(40), 0, 0, DirLeft,
-             nullptr, kSpawnedNpcFirstSlot);
+    SpawnNpc(NpcSmoke, b.x + Pixels(RandomRange(-40, 40)), b.y + Pixels(40), 0, 0, DirLeft, nullptr,
+             kSpawnedNpcFirstSlot);
   }
 }
 
@@ -137,8 +137,8 @@ bool Travel(int32_t& position, int32_t limit, int32_t sign) {
 void CallArchers(const Npc& b) {
   const bool from_right = b.x < GamePlayer.x;
   for (int i = 0; i < 8; ++i) {
-    const int32_t x = from_right ? Pixels((156 + RandomRange(-4, 4)) * 4)
-                                 : Pixels(RandomRange(-4, 4) * 4);
+    const int32_t x =
+        from_right ? Pixels((156 + RandomRange(-4, 4)) * 4) : Pixels(RandomRange(-4, 4) * 4);
     const int32_t y = Pixels(RandomRange(8, 68) * 4);
     SpawnNpc(NpcFlyingArcher, x, y, 0, 0, from_right ? DirLeft : DirRight, nullptr,
              kSpawnedNpcFirstSlot);
@@ -219,8 +219,8 @@ void Think(Npc& b) {
         PlaySoundEffect(SoundThud, SoundPlayOnce);
         SpawnNpc(NpcShockwaveRunner, b.x - Pixels(12), b.y + Pixels(52), 0, 0, DirLeft, nullptr,
                  kSpawnedNpcFirstSlot);
-        SpawnNpc(NpcShockwaveRunner, b.x + Pixels(12), b.y + Pixels(52), 0, 0, DirRight,
-                 nullptr, kSpawnedNpcFirstSlot);
+        SpawnNpc(NpcShockwaveRunner, b.x + Pixels(12), b.y + Pixels(52), 0, 0, DirRight, nullptr,
+                 kSpawnedNpcFirstSlot);
         PlaySoundEffect(SoundMissileBlast, SoundPlayOnce);
         LandingBurst(b);
       }

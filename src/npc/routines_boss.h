@@ -6,6 +6,10 @@
 #include "npc/boss.h"
 #include "npc/routines.h"
 
+void ActBossSpitter(Npc& body);      // boss_spitter.cpp
+void ActBossGiantHopper(Npc& body);  // boss_giant_hopper.cpp
+void ActBossRoller(Npc& body);       // boss_roller.cpp
+void ActBossCore(Npc& core);         // boss_core.cpp
 void ActBossFlier(Npc& n);           // boss_flier.cpp
 void ActBossTwins(Npc& centre);      // boss_twins.cpp
 void ActBossPatrolCore(Npc& body);   // boss_patrol_core.cpp
@@ -13,14 +17,14 @@ void ActBossPress(Npc& press);       // boss_press.cpp
 void ActBossSeer(Npc& body);         // boss_seer.cpp
 
 inline constexpr NpcRoutinePair kBossRoutines[] = {
-    {BossRoutineSlot(0), ActBossNone},    // no boss
-    {BossRoutineSlot(1), ActNpcPending},  // the burrowing spitter
-    {BossRoutineSlot(2), ActNpcPending},  // the giant hopper
-    {BossRoutineSlot(3), ActNpcPending},  // the rolling machine
-    {BossRoutineSlot(4), ActNpcPending},  // the shuttered core
-    {BossRoutineSlot(5), ActBossFlier},  // the wind-stage flier
-    {BossRoutineSlot(6), ActBossTwins},  // the circling twins
-    {BossRoutineSlot(7), ActBossPatrolCore},  // the patrolling core
-    {BossRoutineSlot(8), ActBossPress},  // the press
-    {BossRoutineSlot(9), ActBossSeer},  // the final boss
+    {BossRoutineSlot(0), ActBossNone},         // no boss
+    {BossRoutineSlot(1), ActBossSpitter},      // the burrowing spitter
+    {BossRoutineSlot(2), ActBossGiantHopper},  // the giant hopper
+    {BossRoutineSlot(3), ActBossRoller},       // the rolling machine
+    {BossRoutineSlot(4), ActBossCore},         // the shuttered core
+    {BossRoutineSlot(5), ActBossFlier},        // the wind-stage flier
+    {BossRoutineSlot(6), ActBossTwins},        // the circling twins
+    {BossRoutineSlot(7), ActBossPatrolCore},   // the patrolling core
+    {BossRoutineSlot(8), ActBossPress},        // the press
+    {BossRoutineSlot(9), ActBossSeer},         // the final boss
 };

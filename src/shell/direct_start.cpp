@@ -8,6 +8,7 @@
 #include "common/game_state.h"
 #include "graphics/fade.h"
 #include "npc/routines.h"
+#include "player/contact.h"
 #include "player/player.h"
 #include "projectiles/damage_number.h"
 #include "script/flags.h"
@@ -100,10 +101,10 @@ bool ParseDirectStart(const std::string& start, const std::string& weapons, Dire
 
 bool ParseDirectStartLife(const std::string& life, DirectStart* out, std::string* error) {
   int32_t n = 0;
-  if (!ReadNumber(life, &n) || n < 1 || n > 999) {
-    return Fail(error, "life \"" + life + "\" is not 1-999");
+  if (!ReadNumber(life, &n) || n < 1 || n > kMaxLifeLimit) {
+    return Fail(error, "life \"" + life + "\" is not 1-232");
   }
-  out->life = n;
+  out->maxLife = n;
   return true;
 }
 
@@ -120,7 +121,6 @@ bool StartDirectly() {
   const DirectStart d = PendingDirectStart;
   ClearDirectStart();
   InitPlayer();
-  if (d.life > 0) GamePlayer.life = GamePlayer.maxLife = static_cast<int16_t>(d.life);
   SelectedWeapon = 0;
   ActionFrameCounter = 0;
   ClearWeapons();
@@ -129,6 +129,11 @@ bool StartDirectly() {
     AddWeapon(w.type, w.maxAmmo);
     WeaponSlot* slot = FindWeapon(w.type);
     if (slot != nullptr) slot->level = w.level;
+  }
+  if (d.maxLife > 0) {
+    GamePlayer.maxLife = static_cast<int16_t>(d.maxLife);
+    GamePlayer.life = static_cast<int16_t>(d.maxLife);
+    GamePlayer.lifeBarShown = d.maxLife;
   }
   ClearMapFlags();
   ClearGameFlags();

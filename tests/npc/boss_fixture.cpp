@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "audio/synth.h"
 #include "graphics/surface.h"
+#include "npc/npc_table.h"
 #include "projectiles/bullet.h"
 
 namespace {
@@ -62,6 +63,8 @@ void BossTest::BossFrames(int frames) {
     CollideBossWithMap();
   }
 }
+
+void BossTest::UseGameTypeTable() { ASSERT_TRUE(LoadNpcTypeTable(MW_NPC_TABLE)); }
 
 std::vector<const Npc*> BossTest::OfType(int type) const {
   std::vector<const Npc*> out;

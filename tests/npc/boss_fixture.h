@@ -25,6 +25,10 @@ class BossTest : public BulletTest {
   // Only the boss: ActBoss, then its map pass, `frames` times.
   void BossFrames(int frames);
 
+  // The game's own type table instead of the fixture's, for what the boss spawns to do its
+  // real damage.
+  void UseGameTypeTable();
+
   // The live character slots that hold `type`, in slot order.
   std::vector<const Npc*> OfType(int type) const;
 

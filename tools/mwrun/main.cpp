@@ -18,7 +18,7 @@
 //                    starting that event there (its arrival events fade in)
 //   --weapons TYPE:LEVEL[:AMMO],...
 //                    with --start: the weapons carried, in order (ammunition 0: unlimited)
-//   --life N         with --start: the life to start with, also the most (1-999)
+//   --life N         with --start: the player's life and its maximum (1-232)
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -72,11 +72,12 @@ std::string Absolute(const std::string& path) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
-               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
-               "             [--profile FILE]\n"
-               "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...] [--life N]]\n");
+  std::fprintf(
+      stderr,
+      "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
+      "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
+      "             [--profile FILE]\n"
+      "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...] [--life N]]\n");
   return 2;
 }
 
@@ -138,12 +139,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mwrun: --start and --profile are two ways to begin: give one\n");
     return 2;
   }
-  if (!weapons.empty() && start.empty()) {
-    std::fprintf(stderr, "mwrun: --weapons needs --start\n");
-    return 2;
-  }
-  if (!life.empty() && start.empty()) {
-    std::fprintf(stderr, "mwrun: --life needs --start\n");
+  if ((!weapons.empty() || !life.empty()) && start.empty()) {
+    std::fprintf(stderr, "mwrun: --weapons and --life need --start\n");
     return 2;
   }
   if (!start.empty()) {

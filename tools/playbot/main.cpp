@@ -5,6 +5,11 @@
 //
 //   mwplaybot [--data DIR] [--arena STAGE] --out FILE
 //
+// With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
+// the weapons and life our world gives by then, the walk to the fight, the fight, and the
+// defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
+// and --life, which its first lines name.
+//
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
 // opening, the title, a new game, a fall onto the spikes, the death event and a retry (a new
@@ -14,8 +19,6 @@
 // inventory (the broth drunk), the teleporters both ways through the stage select, and the
 // ending with the whole credits, which leads back to the title. Exit status 0 when the route
 // was played to its end, 1 when a step did not finish in time (the state is printed).
-//
-// With --arena it fights the boss of that stage instead (arena_bot.h).
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,13 +36,15 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "arena_bot.h"
-#include "recording.h"
+#include "script/flags.h"
 #include "script/script.h"
+#include "shell/direct_start.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "world/map.h"
 #include "world/stage.h"
+
+#include "arenas.h"
 
 namespace {
 
@@ -47,6 +52,31 @@ constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, k
               kS = 83;
 constexpr int32_t kTile = 8192;
 constexpr int32_t kPx = 512;
+
+const char* KeyName(int key) {
+  switch (key) {
+    case kLeft:
+      return "Left";
+    case kUp:
+      return "Up";
+    case kRight:
+      return "Right";
+    case kDown:
+      return "Down";
+    case kZ:
+      return "Z";
+    case kX:
+      return "X";
+    case kQ:
+      return "Q";
+    case kA:
+      return "A";
+    case kS:
+      return "S";
+    default:
+      return "?";
+  }
+}
 
 enum Op {
   WaitTitle,       // until the title shows, then a: frames more
@@ -66,6 +96,9 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  WaitControl,     // until the player has control on stage a, even while an event waits on
+  FightBoss,       // fights boss slot a (arenas.h) until its life is gone
+  WaitFlag,        // until game flag a is set and the player has control again
 };
 
 struct Step {
@@ -245,9 +278,43 @@ std::vector<Step> Route() {
   };
 }
 
+// A boss arena: the walk to the fight, the fight, the defeat event to its end.
+std::vector<Step> ArenaRoute(const Arena& a) {
+  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitControl, a.stage}};
+  if (a.trigger_column > 0) {
+    route.push_back({Comment, 0, 0, "On to where the boss wakes."});
+    route.push_back({WalkInto, a.trigger_column});
+    route.push_back({WaitPlay, a.stage});
+  }
+  route.push_back({Comment, 0, 0, "The fight."});
+  route.push_back({FightBoss, a.slot});
+  route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+  route.push_back({WaitFlag, a.beaten_flag});
+  if (a.next_stage > 0) {
+    route.push_back({Comment, 0, 0, "On to where the fight leads."});
+    if (a.next_column > 0) route.push_back({WalkInto, a.next_column});
+    route.push_back({WaitPlay, a.next_stage});
+    if (a.next_flag > 0) {
+      route.push_back({Comment, 0, 0, "The fight goes on there."});
+      route.push_back({FightBoss, a.slot});
+      route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+      route.push_back({WaitFlag, a.next_flag});
+    }
+  }
+  route.push_back({Idle, 60});
+  return route;
+}
+
+void AppendNote(std::string* out, const std::string& note) {
+  out->append("# ");
+  out->append(note);
+  out->push_back('\n');
+}
+
 class Bot {
  public:
-  explicit Bot(std::vector<Step> route) : route_(std::move(route)) {}
+  explicit Bot(std::vector<Step> route, std::string header = "")
+      : route_(std::move(route)), header_(std::move(header)) {}
 
   // Called when frame `frame` has been presented: chooses the keys of frame + 1.
   void OnPresent(int frame) {
@@ -273,10 +340,49 @@ class Bot {
   // The recording: runs of frames with the same key held, in the runner's input format, the
   // route's notes as comments where their steps began.
   std::string Recording() const {
-    return FormatRecording(
-        pressed_, notes_, close_frame_,
-        "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
-        "# runner's input format: frame numbers count presented frames from the start.\n");
+    std::map<int, std::string> lines;  // by first frame, ordered
+    std::map<int, int> open;           // key -> first frame of its run
+    int prev = -2;
+    std::map<int, std::set<int>> frames = pressed_;
+    frames[INT_MAX];  // closes every run
+    auto flush = [&](int key, int from, int to) {
+      char line[64];
+      if (to != from) {
+        std::snprintf(line, sizeof line, "%d-%d %s\n", from, to, KeyName(key));
+      } else {
+        std::snprintf(line, sizeof line, "%d %s\n", from, KeyName(key));
+      }
+      lines[from].append(line);
+    };
+    for (const auto& [f, keys] : frames) {
+      for (auto it = open.begin(); it != open.end();) {
+        if (f != prev + 1 || !keys.count(it->first)) {
+          flush(it->first, it->second, prev);
+          it = open.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      for (int k : keys) {
+        if (!open.count(k)) open[k] = f;
+      }
+      prev = f;
+    }
+    std::string out =
+        header_.empty()
+            ? "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
+              "# runner's input format: frame numbers count presented frames from the start.\n"
+            : header_;
+    auto note = notes_.begin();
+    for (const auto& [f, text] : lines) {
+      for (; note != notes_.end() && note->first <= f; ++note) AppendNote(&out, note->second);
+      out.append(text);
+    }
+    for (; note != notes_.end(); ++note) AppendNote(&out, note->second);
+    char close[32];
+    std::snprintf(close, sizeof close, "%d close\n", close_frame_);
+    out.append(close);
+    return out;
   }
 
   std::string Where() const {
@@ -334,6 +440,14 @@ class Bot {
            CurrentScript.mode == ScriptIdle && Fade.mode == FadeNone;
   }
 
+  // Control in a fight: as HasControl, or while a fight's event waits on after handing control
+  // back (as the Seer's drop does).
+  bool FightControl() const {
+    return HasControl() ||
+           (CurrentGameMode == ModeAction && (GameStateFlags & StatePlayerControl) &&
+            Fade.mode == FadeNone && CurrentScript.mode == ScriptWaitFrames);
+  }
+
   void Next() {
     ++step_;
     timer_ = 0;
@@ -349,7 +463,7 @@ class Bot {
     }
     const Step& s = route_[step_];
     // The longest step waits out the ending's credits and the opening after them.
-    if (++timer_ > 6000) {
+    if (++timer_ > (s.op == FightBoss ? 30000 : 6000)) {
       std::fprintf(stderr, "mwplaybot: stuck: %s\n", Where().c_str());
       failed_ = true;
       return;
@@ -422,6 +536,28 @@ class Bot {
         return;
       case Hop:
         HopAcross(s.a, s.b, keys);
+        return;
+      case FightBoss:
+        if (!(Boss[0].status & NpcAlive) || Boss[0].life <= 0) {
+          Next();
+          return;
+        }
+        if (CurrentGameMode != ModeAction || GamePlayer.life <= 0) {
+          std::fprintf(stderr, "mwplaybot: the player was beaten: %s\n", Where().c_str());
+          failed_ = true;
+          return;
+        }
+        if (FightControl()) FightBossFrame(s.a, keys);
+        return;
+      case WaitFlag:
+        if (GetFlag(s.a) && HasControl()) Next();
+        return;
+      case WaitControl:
+        if (CurrentStage == s.a && FightControl()) {
+          if (++phase_ > 2) Next();
+        } else {
+          phase_ = 0;
+        }
         return;
     }
   }
@@ -608,6 +744,7 @@ class Bot {
   }
 
   std::vector<Step> route_;
+  std::string header_;
   size_t step_ = 0;
   int timer_ = 0;
   int phase_ = 0;
@@ -633,31 +770,22 @@ std::string Absolute(const std::string& path) {
   return path;
 }
 
-// Writes the recording; the exit status: 0 when the bot reached its end, 1 when not, 2 when the
-// file cannot be written.
-int WriteText(const std::string& out, const std::string& text, const std::string& where,
-              bool done) {
-  FILE* f = std::fopen(out.c_str(), "w");
-  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
-    std::fprintf(stderr, "mwplaybot: %s cannot be written\n", out.c_str());
-    return 2;
-  }
-  std::fclose(f);
-  std::printf("%s\n", where.c_str());
-  return done ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string data, out;
-  int arena = -1;
+  const Arena* arena = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--data" && i + 1 < argc) {
+    if (a == "--arena" && i + 1 < argc) {
+      arena = FindArena(std::atoi(argv[++i]));
+      if (arena == nullptr) {
+        std::fprintf(stderr, "mwplaybot: no arena on stage %s (arenas: %s)\n", argv[i],
+                     ArenaList().c_str());
+        return 2;
+      }
+    } else if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
-    } else if (a == "--arena" && i + 1 < argc) {
-      arena = std::atoi(argv[++i]);
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
@@ -666,7 +794,7 @@ int main(int argc, char** argv) {
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
+    std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
     return 2;
   }
   if (data.empty()) {
@@ -686,16 +814,34 @@ int main(int argc, char** argv) {
     return 2;
   }
   HeadlessReset(home);
-  if (arena >= 0) {
-    if (!StartArenaBot(arena)) {
-      std::fprintf(stderr, "mwplaybot: stage %d has no fight to play\n", arena);
+  std::string header;
+  if (arena != nullptr) {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(arena->start, arena->weapons, &start, &error) ||
+        !ParseDirectStartLife(arena->life, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
       return 2;
     }
-    RunProgram();
-    return WriteText(out, ArenaRecording(), ArenaBotWhere(), ArenaBotDone());
+    RequestDirectStart(start);
+    ResetBossFight();
+    header = std::string("# A fight against the boss of stage ") + std::to_string(arena->stage) +
+             ", recorded by mwplaybot --arena (tools/playbot) in the\n"
+             "# runner's input format: frame numbers count presented frames from the start. "
+             "Replay it with\n# mwrun --start " +
+             arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
+             " --input FILE\n";
   }
-  Bot bot(Route());
+  Bot bot(arena != nullptr ? ArenaRoute(*arena) : Route(), header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
-  return WriteText(out, bot.Recording(), bot.Where(), bot.Done() && !bot.Failed());
+  std::string text = bot.Recording();
+  FILE* f = std::fopen(out.c_str(), "w");
+  if (f == nullptr || std::fwrite(text.data(), 1, text.size(), f) != text.size()) {
+    std::fprintf(stderr, "mwplaybot: %s cannot be written\n", out.c_str());
+    return 2;
+  }
+  std::fclose(f);
+  std::printf("%s\n", bot.Where().c_str());
+  return bot.Done() && !bot.Failed() ? 0 : 1;
 }

@@ -1,44 +1,52 @@
-"""Draws the pictures of the bosses of slots 5-9 into content/stages/npc/bosses/, one text
-pixel-art file per piece; the manifests (content/stages/npc/NAME.sheet) place them at the
-frames of content/stages/npc/layout.txt. Not part of the build; the output is the same on every
-run.
+"""Makes the pixel-art sources of the bosses' pictures (content/stages/npc/bosses/), which the
+stage sheets' manifests (content/stages/npc/NAME.sheet) place at the rectangles of
+content/stages/npc/layout.txt. Not part of the build; run it with Python 3 after changing a
+boss's module, then build:
 
-    python3 tools/picture/bossart/make.py [BOSS...] [--preview DIR]
+    python3 tools/picture/bossart/make.py [--preview DIR]
 
-BOSS is flier, twins, patrol_core, press or seer (all when none is named); --preview also writes a 4x
-PNG of each picture.
-"""
-import importlib
+The output is the same on every run. --preview also writes each picture as a PNG at 4x.
+Bosses 1-4 draw with draw.py; bosses 5-9 paint by masks with paint.py (on top of draw.py)."""
 import os
 import sys
 
-import paint
-
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.normpath(os.path.join(HERE, '..', '..', '..', 'content', 'stages', 'npc',
-                                    'bosses'))
+sys.path.insert(0, HERE)
+
+import draw  # noqa: E402
+import hopper  # noqa: E402
+import roller  # noqa: E402
+import shutter  # noqa: E402
+import spitter  # noqa: E402
+import paint  # noqa: E402
+import flier  # noqa: E402
+import twins  # noqa: E402
+import patrol_core  # noqa: E402
+import press  # noqa: E402
+import seer  # noqa: E402
+
+OUT = os.path.join(HERE, '..', '..', '..', 'content', 'stages', 'npc', 'bosses')
+MODULES = [spitter, hopper, roller, shutter]
+# Each of these makes its pictures through a saver(pic, name, what).
+PAINTED = [flier, twins, patrol_core, press, seer]
 
 
 def main(argv):
     preview = None
-    names = []
-    i = 0
-    while i < len(argv):
-        if argv[i] == '--preview' and i + 1 < len(argv):
-            preview = argv[i + 1]
-            i += 2
-            continue
-        names.append(argv[i])
-        i += 1
-    modules = ['flier', 'twins', 'patrol_core', 'press', 'seer']
-    os.makedirs(OUT, exist_ok=True)
-    if preview:
+    if '--preview' in argv:
+        preview = argv[argv.index('--preview') + 1]
         os.makedirs(preview, exist_ok=True)
-    for name in names or modules:
-        if name not in modules:
-            sys.exit('make.py: no boss called %s (%s)' % (name, ', '.join(modules)))
-        module = importlib.import_module(name)
-        module.make(lambda pic, file, what: paint.save(pic, OUT, file, what, preview))
+    out = os.path.normpath(OUT)
+    for m in MODULES:
+        m.make(out)
+    for m in PAINTED:
+        m.make(lambda pic, name, what: paint.save(pic, out, name, what))
+    if preview:
+        import output
+        for name in sorted(os.listdir(out)):
+            if name.endswith('.txt'):
+                pic = output.read_pixel_art(os.path.join(out, name))
+                draw.png(pic, os.path.join(preview, name[:-4] + '.png'))
 
 
 if __name__ == '__main__':

@@ -1,6 +1,7 @@
-"""Painting for the bosses' pictures: masks (ellipses, polygons, rectangles and their unions and
-differences), pillow shading over a colour ramp from a light at the upper left, outlines, and
-the shared palette of content/pictures/README.md. Pictures are tileart's `Pic`."""
+"""Painting by masks, for the pictures of bosses 5-9: masks (ellipses, polygons, rectangles,
+strokes, and their unions and differences), pillow shading of a mask over a colour ramp from a
+light at the upper left, and the palette of content/pictures/README.md as ramps. Outlines, the
+hurt flash and writing are draw.py's. Pictures are tileart's `Pic`."""
 import math
 import os
 import sys
@@ -8,8 +9,9 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'tileart'))
 
-from core import Pic, hx, ramp, mix, h2, outline_tile  # noqa: E402,F401
-from output import write_pixel_art, write_png  # noqa: E402,F401
+from core import Pic, hx, ramp, mix, h2  # noqa: E402,F401
+import draw  # noqa: E402
+from draw import outline  # noqa: E402,F401
 
 # ---- The palette (content/pictures/README.md) -----------------------------------------------
 OUTLINE = hx('1C1420')
@@ -175,10 +177,6 @@ def pillow(pic, mask, rmp, light=(-0.55, -0.83), depth=5, ambient=0.1, bias=0.0,
     return pic
 
 
-def outline(pic, colour=OUTLINE, diagonal=False):
-    return outline_tile(pic, colour, diagonal)
-
-
 def inline(pic, mask, colour):
     """Paints the mask's own edge pixels."""
     return fill(pic, mask.edge(), colour)
@@ -191,20 +189,9 @@ def speckle(pic, mask, colour, density, seed):
     return pic
 
 
-def glint(pic, x, y, colour=WHITE):
-    pic.set(x, y, colour)
-    return pic
-
-
 def hurt(pic, amount=0.55, colour=hx('F8F0D8')):
-    """The hurt form: every colour washed towards a pale flash, the outline kept."""
-    t = pic.copy()
-    for y in range(t.h):
-        for x in range(t.w):
-            c = t.p[y][x]
-            if c is not None and c != OUTLINE:
-                t.p[y][x] = mix(c, colour, amount)
-    return t
+    """The hurt form: draw.py's flash, towards a pale bone by default."""
+    return draw.lit(pic, amount, colour)
 
 
 def strip(pics):
@@ -231,10 +218,6 @@ def stack(pics):
     return s
 
 
-def save(pic, folder, name, what, preview=None):
-    """Writes content/stages/npc/bosses/NAME.txt (and a 4x preview PNG when asked)."""
-    head = ['# %s. Made by tools/picture/bossart (make.py);' % what,
-            '# edit it here by hand or there and make it again.']
-    write_pixel_art(pic, os.path.join(folder, name + '.txt'), head)
-    if preview:
-        write_png(pic, os.path.join(preview, name + '.png'), zoom=4)
+def save(pic, folder, name, what):
+    """Writes content/stages/npc/bosses/NAME.txt."""
+    draw.write(pic, folder, name, what)
