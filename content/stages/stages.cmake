@@ -77,13 +77,13 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The slice's sheets are npc/stage.sheet; the bosses' arenas load
-# their boss's sheet second (Maw, Toad, Roller, Core1, Gill, Twins, Core2, Press, Seer, Brute),
-# and the arenas' first sheets not drawn yet are npc/stage.sheet too.
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet;
+# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1, Gill, Twins,
+# Core2, Press, Seer, Brute).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Crown stage"
-  "Field stage"
+  "Field Field"
   "Folk Folk"
   "Grave stage"
   "Dune stage"

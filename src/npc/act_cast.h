@@ -91,4 +91,4 @@ inline bool FlickerShows(int32_t timer) { return (timer / 2) % 2 == 0; }
 // along its facing, sound 30); landing plays sound 23. Gravity 64. It notices the player only
 // once `notice_after` frames have passed since it was made (counted in counter1).
 void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*left)(int),
-                   Rect (*right)(int));
+                   Rect (*right)(int), bool quiet_when_hidden = false);

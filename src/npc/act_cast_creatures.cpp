@@ -81,7 +81,8 @@ void ActShroomling(Npc& n, Rect (*left)(int), Rect (*right)(int), bool hop_away)
 }  // namespace
 
 void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*left)(int),
-                   Rect (*right)(int)) {
+                   Rect (*right)(int), bool quiet_when_hidden) {
+  const bool heard = !quiet_when_hidden || (GamePlayer.status & StatusHidden) == 0;
   switch (n.state) {
     case 0:
       n.y += Pixels(3);
@@ -110,7 +111,7 @@ void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*
         n.state = 3;
         n.animFrame = 2;
         Hop(n, -kSpeedCap, 256);
-        PlaySoundEffect(SoundHop, SoundPlayOnce);
+        if (heard) PlaySoundEffect(SoundHop, SoundPlayOnce);
       }
       break;
     case 3:
@@ -119,7 +120,7 @@ void ActHopperLike(Npc& n, int32_t notice_after, int32_t trigger_across, Rect (*
         n.stateTimer = 0;
         n.animFrame = 0;
         n.state = 1;
-        PlaySoundEffect(SoundLanding, SoundPlayOnce);
+        if (heard) PlaySoundEffect(SoundLanding, SoundPlayOnce);
       }
       break;
     default:

@@ -11,6 +11,13 @@
 void ActNothing(Npc& n);            // 211, 216, 227
 void ActDrifter(Npc& n);            // 218
 void ActSmokeOrWindSource(Npc& n);  // 219
+void ActScriptedNpc4(Npc& n);       // 217
+void ActIdler7(Npc& n);             // 220
+void ActBystander3(Npc& n);         // 223
+void ActBystander4(Npc& n);         // 224
+void ActIdler8(Npc& n);             // 225
+void ActWalker(Npc& n);             // 226
+void ActScriptedJumper(Npc& n);     // 228
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNothing},
@@ -19,18 +26,18 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcFishShot, ActNpcPending},
     {NpcBurrowingJaws2, ActNpcPending},
     {NpcNothing8, ActNothing},
-    {NpcScriptedNpc4, ActNpcPending},
+    {NpcScriptedNpc4, ActScriptedNpc4},
     {NpcDrifter, ActDrifter},
     {NpcSmokeOrWindSource, ActSmokeOrWindSource},
-    {NpcIdler7, ActNpcPending},
+    {NpcIdler7, ActIdler7},
     {NpcPacer, ActNpcPending},
     {NpcRaisedFixture2, ActRaisedFixture2},
-    {NpcBystander3, ActNpcPending},
-    {NpcBystander4, ActNpcPending},
-    {NpcIdler8, ActNpcPending},
-    {NpcWalker, ActNpcPending},
+    {NpcBystander3, ActBystander3},
+    {NpcBystander4, ActBystander4},
+    {NpcIdler8, ActIdler8},
+    {NpcWalker, ActWalker},
     {NpcNothing9, ActNothing},
-    {NpcScriptedJumper, ActNpcPending},
+    {NpcScriptedJumper, ActScriptedJumper},
     {NpcRaisedFixture3, ActRaisedFixture3},
     {NpcShiftedFixture2, ActShiftedFixture2},
     {NpcRocketPlatform, ActNpcPending},

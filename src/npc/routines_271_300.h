@@ -14,6 +14,8 @@ void ActDustPuff(Npc& n);           // 287
 void ActQuakeMaker(Npc& n);         // 292
 void ActBlockRain(Npc& n);          // 294
 void ActBeacon(Npc& n);             // 300
+void ActTeleportInNpc2(Npc& n);     // 280
+void ActScriptedNpc5(Npc& n);       // 298
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
@@ -25,7 +27,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcEnergyShot2, ActNpcPending},
     {NpcPacer3, ActNpcPending},
     {NpcFallingBlock2, ActNpcPending},
-    {NpcTeleportInNpc2, ActNpcPending},
+    {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActDebrisSwarmSource},
     {NpcFlyingPlatform, ActNpcPending},
     {NpcMinionCaster, ActNpcPending},
@@ -43,7 +45,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
     {NpcRiderFigure, ActNpcPending},
-    {NpcScriptedNpc5, ActNpcPending},
+    {NpcScriptedNpc5, ActScriptedNpc5},
     {NpcFloatingIsland, ActNpcPending},
     {NpcBeacon, ActBeacon},
 };

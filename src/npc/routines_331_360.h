@@ -8,9 +8,13 @@
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActSweat(Npc& n);        // 334
-void ActSmoker(Npc& n);       // 357
-void ActDripSpawner(Npc& n);  // 359
+void ActSweat(Npc& n);          // 334
+void ActSmoker(Npc& n);         // 357
+void ActDripSpawner(Npc& n);    // 359
+void ActIdler10(Npc& n);        // 337
+void ActEndingCast(Npc& n);     // 352
+void ActAttachedPart(Npc& n);   // 355
+void ActTwoPoseFigure(Npc& n);  // 358
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -19,7 +23,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcSweat, ActSweat},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
-    {NpcIdler10, ActNpcPending},
+    {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
     {NpcFinalGuardian, ActNpcPending},
@@ -34,13 +38,13 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
-    {NpcEndingCast, ActNpcPending},
+    {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
-    {NpcAttachedPart, ActNpcPending},
+    {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
     {NpcSmoker, ActSmoker},
-    {NpcTwoPoseFigure, ActNpcPending},
+    {NpcTwoPoseFigure, ActTwoPoseFigure},
     {NpcDripSpawner, ActDripSpawner},
     {NpcEquipmentPicture, ActEquipmentPicture},
 };
