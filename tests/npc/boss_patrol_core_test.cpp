@@ -141,7 +141,8 @@ TEST_F(PatrolCoreTest, TheOpenPhaseShootsAndEndsEarlyWhenHurtEnough) {
   EXPECT_EQ(b.state, 220) << "gathering early";
 }
 
-// Gathering, the shell is shut over the heart: shots at it do nothing. The power gathers with its sound.
+// Gathering, the shell is shut over the heart: shots at it do nothing. The power gathers with its
+// sound.
 TEST_F(PatrolCoreTest, ShutItsHeartCannotBeHurt) {
   const Npc& b = Body();
   SetBossState(220);
