@@ -62,10 +62,10 @@ struct Stage {
 };
 
 struct World {
-  Script head;                        // Head: events below every stage's, loaded with each
-  Script armsItem;                    // the inventory's, loaded alone
-  Script stageSelect;                 // the stage select's, loaded alone
-  std::map<int, Stage> stages;        // the built ones, by number
+  Script head;                  // Head: events below every stage's, loaded with each
+  Script armsItem;              // the inventory's, loaded alone
+  Script stageSelect;           // the stage select's, loaded alone
+  std::map<int, Stage> stages;  // the built ones, by number
   // Stages built but not yet joined to the world, by number, with "file:line" where the list
   // names them: the checks of ways in and out pass them by until they are joined.
   std::map<int, std::string> unconnected;
