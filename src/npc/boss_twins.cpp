@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kHeads[2] = {2, 4};
-constexpr int kBodies[2] = {3, 5};
 // A head's body: the part it rides.
 constexpr int BodyOf(int head) { return head + 1; }
 
