@@ -32,16 +32,17 @@ constexpr int32_t kCircleBottom = Pixels(225);
 constexpr int32_t kOpenEyeFrame = 3, kDeadEyeFrame = 4;
 
 // Her parts draw from whichever sheet the stage loads second: the Seer sheet for the first
-// fight, the Brute sheet for the last. Her frames are at the same places on both.
+// fight (her first two frames), the Seal sheet for the last (all four). Her frames are at the
+// same places on both.
 constexpr bool Same(Rect a, Rect b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
-static_assert(Same(layout::seer::SeerBody(0), layout::brute::SeerBody(0)) &&
-              Same(layout::seer::SeerBody(3), layout::brute::SeerBody(3)) &&
-              Same(layout::seer::SeerEyeLeft(0), layout::brute::SeerEyeLeft(0)) &&
-              Same(layout::seer::SeerEyeRight(2), layout::brute::SeerEyeRight(2)) &&
-              Same(layout::seer::SeerEyeLeftDead, layout::brute::SeerEyeLeftDead) &&
-              Same(layout::seer::SeerEyeRightDead, layout::brute::SeerEyeRightDead));
+static_assert(Same(layout::seer::SeerBody(0), layout::seal::SeerBody(0)) &&
+              Same(layout::seer::SeerBody(1), layout::seal::SeerBody(1)) &&
+              Same(layout::seer::SeerEyeLeft(0), layout::seal::SeerEyeLeft(0)) &&
+              Same(layout::seer::SeerEyeRight(2), layout::seal::SeerEyeRight(2)) &&
+              Same(layout::seer::SeerEyeLeftDead, layout::seal::SeerEyeLeftDead) &&
+              Same(layout::seer::SeerEyeRightDead, layout::seal::SeerEyeRightDead));
 
 void SetTraits(Npc& n, uint16_t bits, bool on) {
   n.traits = static_cast<uint16_t>(on ? n.traits | bits : n.traits & ~bits);
@@ -449,7 +450,7 @@ void ActEye(Npc& eye, const Npc& b, bool left) {
   eye.x = b.x + (left ? -Pixels(24) : Pixels(24));
   eye.y = b.y - Pixels(36);
   if (eye.state < 300) SetTraits(eye, TraitShootable, eye.animFrame == kOpenEyeFrame);
-  using namespace layout::seer;
+  using namespace layout::seal;
   if (eye.animFrame == kDeadEyeFrame) {
     eye.spriteRect = left ? SeerEyeLeftDead : SeerEyeRightDead;
   } else if (eye.animFrame >= 0 && eye.animFrame < kOpenEyeFrame) {
@@ -475,7 +476,7 @@ void ActBossSeer(Npc& b) {
   ActEye(Boss[kEyeRight], b, false);
   picture.x = b.x;
   picture.y = b.y;
-  picture.spriteRect = layout::seer::SeerBody(picture.animFrame);
+  picture.spriteRect = layout::seal::SeerBody(picture.animFrame);
   Boss[kUpperBox].x = b.x;
   Boss[kUpperBox].y = b.y - Pixels(44);
   Boss[kLowerBox].x = b.x;

@@ -269,14 +269,16 @@ class LateFight {
 // ---- The tactics ----
 
 // Slot 5, the wind-stage flier: keep on the walkway about 96 px to its left (it flies at the
-// player's height), firing when it is level; while it calls its fish, wait by the left wall.
+// player's height; 144 px while it comes back at him), out of the way of what is about to meet
+// him, firing when it is level; while it calls its fish, wait by the left wall.
 void FightFlier(LateFight& f) {
   const Npc& flier = Boss[0];
   if (!Shootable(flier)) {
     f.GoTo({4, 13});
     return;
   }
-  f.GoTo({TileOf(flier.x) - 6, 13});
+  f.Sidestep();
+  f.GoTo({TileOf(flier.x) - (flier.direction == DirLeft ? 9 : 6), 13});
   f.ShootAt(flier.x, flier.y, 170, 12);
 }
 
