@@ -259,8 +259,7 @@ TEST_F(PatrolCoreTest, BeatenItSinksBurstsAndIsGone) {
 }
 
 // Its body has no contact damage: what kills a player who stands still on the floor in its
-// path are its shots and minions. Minions whose own routines are not written yet are moved by
-// their velocity, so the test sees where they are thrown.
+// path are its shots and minions, each acting by its own routine.
 TEST_F(PatrolCoreTest, APlayerStandingStillIsKilled) {
   UseGameTypeTable();
   PlaceAt(30, 14);
@@ -269,12 +268,6 @@ TEST_F(PatrolCoreTest, APlayerStandingStillIsKilled) {
   int frame = 0;
   for (; frame < 6000 && GamePlayer.life > 0; ++frame) {
     Fight(1);
-    for (Npc& n : Npcs) {
-      if ((n.status & NpcAlive) && NpcRoutineTable[n.type] == &ActNpcPending) {
-        n.x += n.vx;
-        n.y += n.vy;
-      }
-    }
   }
   EXPECT_LE(GamePlayer.life, 0) << "after " << frame << " frames";
 }

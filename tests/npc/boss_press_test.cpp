@@ -1,11 +1,13 @@
 // Boss slot 8, the press: hung in its place, its fight (the weak spot whose damage goes to the
 // press, the blocks that stop bullets, the lightning and the ghosts on their timers, a row of
 // blocks broken away for every 70 life lost), its defeat breaking through the floor, and the
-// scripts' other uses of it (dropped down a shaft, lying there, put away).
+// scripts' other uses of it (dropped down a shaft, lying there, put away), and a player who
+// stands still.
 #include <gtest/gtest.h>
 
 #include "audio/sound.h"
 #include "npc/boss_fixture.h"
+#include "player/player.h"
 #include "world/map.h"
 
 namespace {
@@ -180,6 +182,19 @@ TEST_F(PressTest, DroppedItLiesAtTheFootOfTheShaftAndPutAwayItGoes) {
   EXPECT_EQ(p.y, 0);
   EXPECT_EQ(Boss[kCornerLeft].status, 0);
   EXPECT_EQ(Boss[kCornerRight].status, 0);
+}
+
+// It never moves in its fight: what kills a player who stands still below it is its lightning,
+// striking down under it every 300 frames, and the ghosts it sends from both sides.
+TEST_F(PressTest, APlayerStandingStillIsKilled) {
+  UseGameTypeTable();
+  PlaceAt(10, 13);
+  Settle();
+  GamePlayer.life = GamePlayer.maxLife = 30;
+  SetBossState(100);
+  int frame = 0;
+  for (; frame < 6000 && GamePlayer.life > 0; ++frame) Fight(1);
+  EXPECT_LE(GamePlayer.life, 0) << "after " << frame << " frames";
 }
 
 }  // namespace

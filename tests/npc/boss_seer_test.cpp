@@ -190,12 +190,6 @@ TEST_F(SeerTest, APlayerStandingStillIsKilled) {
   for (; frame < 6000 && GamePlayer.life > 0; ++frame) {
     if (Body().state == 104) SetBossState(200);  // the script sets her leaping
     Fight(1);
-    for (Npc& n : Npcs) {
-      if ((n.status & NpcAlive) && NpcRoutineTable[n.type] == &ActNpcPending) {
-        n.x += n.vx;
-        n.y += n.vy;
-      }
-    }
   }
   EXPECT_LE(GamePlayer.life, 0) << "after " << frame << " frames";
 }

@@ -147,12 +147,6 @@ TEST_F(TwinsTest, APlayerStandingStillIsKilled) {
   int frame = 0;
   for (; frame < 6000 && GamePlayer.life > 0; ++frame) {
     Fight(1);
-    for (Npc& n : Npcs) {
-      if ((n.status & NpcAlive) && NpcRoutineTable[n.type] == &ActNpcPending) {
-        n.x += n.vx;
-        n.y += n.vy;
-      }
-    }
   }
   EXPECT_LE(GamePlayer.life, 0) << "after " << frame << " frames";
 }
