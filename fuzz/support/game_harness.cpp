@@ -15,6 +15,7 @@
 #include "common/folders.h"
 #include "common/game_state.h"
 #include "common/random.h"
+#include "graphics/blit.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
@@ -40,8 +41,12 @@ constexpr int kFramesPerKeyByte = 8;
 constexpr int kKeyOfBit[8] = {37, 39, 38, 40, 90, 88, 81, 87};
 constexpr int kEscapeKey = 27;
 constexpr int kF1Key = 112;
+// Pixels are written on the first frame of a run and every this many after it; the others
+// are drawn just the same (every copy and fill clipped and checked), with no pixel changed.
+constexpr int kPixelFrameEvery = 20;
 
 std::string g_home;
+int g_run_first_frame = 0;
 
 std::string SelfFolder() {
   char buf[PATH_MAX];
@@ -103,6 +108,11 @@ bool Start() {
   if (!InitDisplay(DisplayWindowed1x, 0)) return false;
   // The window's activation, which the loading screen's present takes in the program.
   if (!PumpMessages() || !WindowActive) return false;
+  // No one looks at the presented frames.
+  HeadlessKeepFrames(false);
+  HeadlessOnPresent([](int frame) {
+    SetPixelWrites((frame + 1 - g_run_first_frame) % kPixelFrameEvery == 0);
+  });
   // No sound device: the songs and effects are chosen and read as in play, but nothing is
   // mixed (mixing every sample was a fifth of the time an input took).
   HeadlessSetAudioDevice(false);
@@ -161,6 +171,8 @@ int RunFuzzGame(int (*mode)(), int frames) {
   ClearSkipFlags();
   for (Npc& part : Boss) part = Npc();
   ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
+  g_run_first_frame = HeadlessFrame();
+  SetPixelWrites(true);
   HeadlessScheduleMessage(HeadlessFrame() + frames, {PlatMsgClose, 0, 0});
   const std::string log = ExeFolder() + "/error.log";
   const long log_before = PlatFileSize(log.c_str());

@@ -117,8 +117,8 @@ uint32_t HitTile(Npc& n, int32_t i, int32_t j, TileBody body) {
 }  // namespace
 
 void CollideNpcsWithMap() {
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive) || (n.traits & TraitIgnoreMap)) continue;
+  for (Npc& n : LiveNpcs()) {
+    if (n.traits & TraitIgnoreMap) continue;
     n.hitFlags = 0;
     const bool large = n.size >= 3;
     const int32_t bx = (large ? n.x - 0x1000 : n.x) / kSubpixelsPerTile;

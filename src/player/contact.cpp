@@ -181,8 +181,7 @@ bool Active(const Player& p) { return (p.status & StatusActive) && !(p.status & 
 void CollidePlayerWithNpcs() {
   Player& p = GamePlayer;
   if (!Active(p)) return;
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveNpcs()) {
     const uint32_t hit = HitBody(p, n);
     // A collected pick-up is removed; the steps below still see its record.
     if (hit != 0) CollectPickup(n);

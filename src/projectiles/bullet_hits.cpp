@@ -138,8 +138,7 @@ void HitNpcsWithBullets() {
                       b.y - b.blockHalfH,
                       b.y + b.blockHalfH};
   }
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveNpcs()) {
     const bool shootable = Has(n, TraitShootable);
     const bool blocks = Has(n, TraitBlocksBullets);
     if (shootable && Has(n, TraitInteractive)) continue;
