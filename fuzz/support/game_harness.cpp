@@ -27,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -78,6 +79,26 @@ bool Mirror(const std::string& src, const std::string& dst, bool deep) {
   return ok;
 }
 
+// Every character the font can draw, rasterised once: the glyph cache and the font library's
+// own caches then hold all they ever will, so an input that shows characters not seen before
+// keeps no memory after it (an input whose allocations outnumber its frees is run again, under
+// the leak checker). Drawn far to the left of a surface, so no pixel changes.
+void RasteriseEveryCharacter() {
+  std::string all;
+  for (int c = 0x20; c < 0x100; ++c) {
+    if (c != 0x7F && !IsSjisLeadByte(static_cast<uint8_t>(c))) all += static_cast<char>(c);
+  }
+  for (int lead = 0x81; lead < 0x100; ++lead) {
+    if (!IsSjisLeadByte(static_cast<uint8_t>(lead))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      all += static_cast<char>(lead);
+      all += static_cast<char>(trail);
+    }
+  }
+  DrawTextToSurface(-1000000, 0, all.c_str(), 0, SurfTextBox);
+}
+
 bool Start() {
   char buf[PATH_MAX];
   const std::string built = SelfFolder() + "/../game/data";
@@ -120,6 +141,7 @@ bool Start() {
   CreateTextFont("");
   InitAngleTables();
   if (!LoadSharedData()) return false;
+  RasteriseEveryCharacter();
   const std::string table = DataFolder() + "\\npc.tbl";
   return LoadNpcTypeTable(table.c_str()) && InitScriptEngine() && InitWorld();
 }
@@ -145,8 +167,10 @@ bool WriteGameFile(const char* relative, const uint8_t* data, size_t size) {
   return std::fclose(f) == 0 && ok;
 }
 
-void ScheduleFuzzKeys(const uint8_t* keys, size_t size) {
+void ScheduleFuzzKeys(const uint8_t* keys, size_t size, int frames) {
   const int first = HeadlessFrame();
+  const size_t played = static_cast<size_t>(frames + kFramesPerKeyByte - 1) / kFramesPerKeyByte;
+  if (size > played) size = played;
   for (size_t i = 0; i < size; ++i) {
     const int from = first + static_cast<int>(i) * kFramesPerKeyByte;
     const int to = from + kFramesPerKeyByte - 1;

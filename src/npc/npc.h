@@ -81,39 +81,6 @@ constexpr int kSpawnedNpcFirstSlot = 256;
 extern Npc Npcs[kNpcCount];
 extern Npc Boss[kBossPartCount];
 
-// ---- Visiting the live characters ----
-
-// The first live character at or after `from` (a pointer into Npcs, or one past its end), or
-// null when none is.
-Npc* NextLiveNpc(Npc* from);
-
-// The live characters in slot order, for the passes that visit every one: `for (Npc& n :
-// LiveNpcs())`. Each step looks for the next live slot only when the last one's turn is done,
-// so a character made further on during the pass is visited and one freed before its turn is
-// passed over, as a loop over every slot would. The search lives apart from its callers so the
-// fuzz build can leave it out of coverage: hundreds of free slots a pass gave the fuzzer
-// nothing and were most of a frame's time.
-class LiveNpcIterator {
- public:
-  explicit LiveNpcIterator(Npc* at) : at_(at) {}
-  Npc& operator*() const { return *at_; }
-  LiveNpcIterator& operator++() {
-    at_ = NextLiveNpc(at_ + 1);
-    return *this;
-  }
-  bool operator!=(const LiveNpcIterator& other) const { return at_ != other.at_; }
-
- private:
-  Npc* at_;
-};
-
-struct LiveNpcRange {
-  LiveNpcIterator begin() const { return LiveNpcIterator(NextLiveNpc(Npcs)); }
-  LiveNpcIterator end() const { return LiveNpcIterator(nullptr); }
-};
-
-inline LiveNpcRange LiveNpcs() { return {}; }
-
 // ---- Creation and removal ----
 
 // Every slot free. When the opening and the action mode start.

@@ -2,6 +2,7 @@
 // currents, read from the world's attribute table for each kind of body. Only the character's
 // back, top and bottom extents count here; walls never change vx, and floors and ceilings stop
 // vy whatever its sign.
+#include "common/live_slots.h"
 #include "npc/npc.h"
 #include "world/background.h"
 #include "world/map.h"
@@ -117,7 +118,7 @@ uint32_t HitTile(Npc& n, int32_t i, int32_t j, TileBody body) {
 }  // namespace
 
 void CollideNpcsWithMap() {
-  for (Npc& n : LiveNpcs()) {
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     if (n.traits & TraitIgnoreMap) continue;
     n.hitFlags = 0;
     const bool large = n.size >= 3;

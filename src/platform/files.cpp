@@ -91,6 +91,17 @@ long PlatFileSize(const char* path) {
   return static_cast<long>(st.st_size);
 }
 
+bool PlatGetFileStamp(FILE* file, PlatFileStamp* out) {
+  struct stat st;
+  if (file == nullptr || ::fstat(::fileno(file), &st) != 0) return false;
+  out->device = st.st_dev;
+  out->inode = st.st_ino;
+  out->size = st.st_size;
+  out->modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  out->changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  return true;
+}
+
 bool PlatRemoveFile(const char* path) { return ::unlink(PlatResolvePath(path).c_str()) == 0; }
 
 bool PlatReadFile(const char* path, std::vector<uint8_t>* out, size_t max_size) {

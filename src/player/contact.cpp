@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "common/game_state.h"
+#include "common/live_slots.h"
 #include "npc/npc.h"
 #include "player/player.h"
 #include "player/weapons.h"
@@ -181,7 +182,7 @@ bool Active(const Player& p) { return (p.status & StatusActive) && !(p.status & 
 void CollidePlayerWithNpcs() {
   Player& p = GamePlayer;
   if (!Active(p)) return;
-  for (Npc& n : LiveNpcs()) {
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     const uint32_t hit = HitBody(p, n);
     // A collected pick-up is removed; the steps below still see its record.
     if (hit != 0) CollectPickup(n);

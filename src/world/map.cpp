@@ -56,7 +56,7 @@ void ForEachVisibleTile(int32_t camera_x, int32_t camera_y, Draw draw) {
     if (r < 0 || r >= CurrentMap.height) continue;
     for (int c = c0; c < c0 + kVisibleColumns; ++c) {
       if (c < 0 || c >= CurrentMap.width) continue;
-      const uint8_t tile = TileAt(c, r);
+      const uint8_t tile = CurrentMap.tiles[c + r * CurrentMap.width];  // TileAt, in line
       draw(tile, CurrentMap.attributes[tile], kTile * c - px - 8, kTile * r - py - 8);
     }
   }
