@@ -38,7 +38,8 @@ struct PlatFileStamp {
   int64_t changed_ns = 0;
   bool operator==(const PlatFileStamp&) const = default;
 };
-// False when the system cannot say.
+// False when the system cannot say, or when the file was written less than a second ago (a
+// second write within the same tick of the file system's clock could leave the same stamp).
 bool PlatGetFileStamp(FILE* file, PlatFileStamp* out);
 bool PlatRemoveFile(const char* path);
 // Reads the whole file; false when missing, unreadable or larger than max_size.
