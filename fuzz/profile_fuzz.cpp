@@ -50,7 +50,7 @@
 
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int kFrames = 200;
 constexpr int kPixelFrameEvery = 150;
 // Keys a player presses in play: the arrows, jump, shoot, the weapon keys, the inventory and
 // the map. Escape is left out: its screen waits for more keys and plays no frames of the game.

@@ -131,9 +131,8 @@ bool Start() {
   if (!PumpMessages() || !WindowActive) return false;
   // No one looks at the presented frames.
   HeadlessKeepFrames(false);
-  HeadlessOnPresent([](int frame) {
-    SetPixelWrites((frame + 1 - g_run_first_frame) % kPixelFrameEvery == 0);
-  });
+  HeadlessOnPresent(
+      [](int frame) { SetPixelWrites((frame + 1 - g_run_first_frame) % kPixelFrameEvery == 0); });
   // No sound device: the songs and effects are chosen and read as in play, but nothing is
   // mixed (mixing every sample was a fifth of the time an input took).
   HeadlessSetAudioDevice(false);

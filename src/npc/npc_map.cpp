@@ -136,8 +136,8 @@ void CollideNpcsWithMap() {
 }
 
 void CollideBossWithMap() {
-  for (Npc& n : Boss) {
-    if (!(n.status & NpcAlive) || (n.traits & TraitIgnoreMap)) continue;
+  for (Npc& n : LiveSlots(Boss, NpcAlive)) {
+    if (n.traits & TraitIgnoreMap) continue;
     n.hitFlags = 0;
     const int32_t bx = n.x / kSubpixelsPerTile;
     const int32_t by = n.y / kSubpixelsPerTile;

@@ -203,8 +203,7 @@ void CollidePlayerWithNpcs() {
 void CollidePlayerWithBoss() {
   Player& p = GamePlayer;
   if (!Active(p)) return;
-  for (Npc& n : Boss) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Boss, NpcAlive)) {
     const uint32_t hit = HitBody(p, n);
     if (!EventRunning() && hit != 0 && (n.traits & TraitEventOnTouch)) {
       StartEvent(n.eventId);

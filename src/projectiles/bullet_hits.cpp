@@ -177,8 +177,7 @@ void HitNpcsWithBullets() {
 }
 
 void HitBossWithBullets() {
-  for (Npc& part : Boss) {
-    if (!(part.status & NpcAlive)) continue;
+  for (Npc& part : LiveSlots(Boss, NpcAlive)) {
     for (Bullet& b : Bullets) {
       // A part freed by an earlier bullet of this pass is no longer there to hit.
       if (!(part.status & NpcAlive)) break;

@@ -52,10 +52,11 @@ void ForEachVisibleTile(int32_t camera_x, int32_t camera_y, Draw draw) {
   const int py = camera_y / kSubpixelsPerPixel;
   const int c0 = (px + 8) / kTile;
   const int r0 = (py + 8) / kTile;
-  for (int r = r0; r < r0 + kVisibleRows; ++r) {
-    if (r < 0 || r >= CurrentMap.height) continue;
-    for (int c = c0; c < c0 + kVisibleColumns; ++c) {
-      if (c < 0 || c >= CurrentMap.width) continue;
+  // The visible rows and columns the map has.
+  const int r_end = std::min<int>(r0 + kVisibleRows, CurrentMap.height);
+  const int c_end = std::min<int>(c0 + kVisibleColumns, CurrentMap.width);
+  for (int r = std::max(r0, 0); r < r_end; ++r) {
+    for (int c = std::max(c0, 0); c < c_end; ++c) {
       const uint8_t tile = CurrentMap.tiles[c + r * CurrentMap.width];  // TileAt, in line
       draw(tile, CurrentMap.attributes[tile], kTile * c - px - 8, kTile * r - py - 8);
     }

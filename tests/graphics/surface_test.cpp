@@ -158,9 +158,9 @@ class ReloadTest : public SurfaceTest {
   // to draw from.
   void LoadOld(uint32_t (*pattern)(int, int)) {
     home_.Write("data/Sheet.bmp", MakeBmp24(4, 4, Pattern(4, 4, pattern)));
-    std::filesystem::last_write_time(home_.File("data/Sheet.bmp"),
-                                     std::filesystem::file_time_type::clock::now() -
-                                         std::chrono::hours(1));
+    std::filesystem::last_write_time(
+        home_.File("data/Sheet.bmp"),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
     ASSERT_TRUE(LoadSurfaceFromFile("Sheet", kSlot));
     home_.Write("data/Other.bmp", MakeBmp24(4, 4, Pattern(4, 4, Stripes)));
     ASSERT_TRUE(LoadSurfaceFromFile("Other", 4));
@@ -179,10 +179,19 @@ TEST_F(ReloadTest, AnUnchangedPictureIsNotReadAgain) {
 
 TEST_F(ReloadTest, WhatDrawsIntoTheSlotMakesTheNextReloadRead) {
   const std::pair<const char*, std::function<void()>> draws[] = {
-      {"copy", [] { BlitSurfaceToSurface(0, 0, {0, 0, 4, 4}, kSlot, 4); }},
-      {"fill", [] { FillSurfaceRect({0, 0, 4, 4}, 0x00112233, kSlot); }},
+      {"copy",
+       [] {
+         BlitSurfaceToSurface(0, 0, {0, 0, 4, 4}, kSlot, 4);
+       }},
+      {"fill",
+       [] {
+         FillSurfaceRect({0, 0, 4, 4}, 0x00112233, kSlot);
+       }},
       {"text", [] { DrawTextToSurface(0, 0, "AB", 0x00FFFFFF, kSlot); }},
-      {"capture", [] { CaptureScreen(kSlot, {0, 0, 4, 4}); }},
+      {"capture",
+       [] {
+         CaptureScreen(kSlot, {0, 0, 4, 4});
+       }},
       {"generic", [] { MarkSurfaceGeneric(kSlot); }},
   };
   CreateTextFont("");
@@ -222,9 +231,9 @@ TEST_F(ReloadTest, ANewFileOrAJustWrittenOneIsRead) {
   ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
   EXPECT_EQ(Pixel(0, 0), Stripes(0, 0));
   // After a loss the picture comes back whatever its stamp.
-  std::filesystem::last_write_time(home_.File("data/Sheet.bmp"),
-                                   std::filesystem::file_time_type::clock::now() -
-                                       std::chrono::hours(1));
+  std::filesystem::last_write_time(
+      home_.File("data/Sheet.bmp"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
   HeadlessScheduleSurfaceLoss(HeadlessFrame());
   PlatPresent(BackBuffer().pixels.data(), BackBuffer().width);
