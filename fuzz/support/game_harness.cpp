@@ -44,7 +44,7 @@ constexpr int kEscapeKey = 27;
 constexpr int kF1Key = 112;
 // Pixels are written on the first frame of a run and every this many after it; the others
 // are drawn just the same (every copy and fill clipped and checked), with no pixel changed.
-constexpr int kPixelFrameEvery = 20;
+constexpr int kPixelFrameEvery = 50;
 
 std::string g_home;
 int g_run_first_frame = 0;
