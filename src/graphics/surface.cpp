@@ -288,8 +288,11 @@ bool ReloadSurfaceFromFile(const char* name, int id) {
   PlatFileStamp stamp;
   const bool stamped = PlatGetFileStamp(file, &stamp);
   if (ok && stamped && drawn.valid && drawn.stamp == stamp) {
-    // The slot holds this very picture, untouched since it was drawn.
-    std::snprintf(g_display.info[id].name, sizeof g_display.info[id].name, "%s", name);
+    // The slot holds this very picture, untouched since it was drawn: what a redraw would
+    // change is only the slot's record.
+    SurfaceInfo& i = g_display.info[id];
+    i.origin = OriginFile;
+    std::snprintf(i.name, sizeof i.name, "%s", name);
   } else if (ok && !RedrawSlot(id, src, layout, name, OriginFile)) {
     AppendFileErrorLog(BitmapPath(name).c_str(), "the bitmap's pixels cannot be read", 1);
     ok = false;
