@@ -4,12 +4,22 @@
 
 #include <cstddef>
 
+// A build with coverage instrumentation (the fuzz build) keeps the search out of line, so it can
+// leave it out of coverage and the sanitizers (fuzz/*.ignore): stepping over hundreds of free
+// slots a frame gave the fuzzer nothing and was most of its time. Elsewhere it is inlined.
+#if defined(__has_feature)
+#if __has_feature(coverage_sanitizer)
+#define MW_SLOT_SEARCH_OUT_OF_LINE
+#endif
+#endif
+
 // The first record from `from` up to `end` whose status has a bit of `live`; `end` when none
-// has. Never inlined, so the fuzz build can leave the search out of coverage and the sanitizers
-// (fuzz/*.ignore): stepping over hundreds of free slots a frame gave the fuzzer nothing and was
-// most of its time.
+// has.
 template <typename T, typename Bits>
-[[gnu::noinline]] T* NextLiveSlot(T* from, T* end, Bits live) {
+#ifdef MW_SLOT_SEARCH_OUT_OF_LINE
+[[gnu::noinline]]
+#endif
+T* NextLiveSlot(T* from, T* end, Bits live) {
   while (from != end && !(from->status & live)) ++from;
   return from;
 }
