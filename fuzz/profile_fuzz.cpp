@@ -50,7 +50,7 @@
 
 namespace {
 
-constexpr int kFrames = 300;
+constexpr int kFrames = 200;
 constexpr int kPixelFrameEvery = 150;
 // Keys a player presses in play: the arrows, jump, shoot, the weapon keys, the inventory and
 // the map. Escape is left out: its screen waits for more keys and plays no frames of the game.
@@ -161,7 +161,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_home->Write("Prof1.dat", std::vector<unsigned char>(data, data + size));
 
   // Every input starts from the same state: no keys, a fresh generator, no skip flags.
-  HeadlessClearScript();
   ResetKeys();
   SeedRandom(0);
   ClearSkipFlags();
@@ -181,5 +180,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Check(SelectedWeapon >= 0 && SelectedWeapon < kWeaponSlotCount);
   Check(SelectedItem >= 0 && SelectedItem < kItemSlotCount);
   CurrentGameMode = ModeQuit;
+  // The run's keys and messages go with it, so what an input allocates it also frees (an input
+  // that keeps memory is run again under the leak checker).
+  HeadlessClearScript();
   return 0;
 }

@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       WriteGameFile(kFiles[i], p.present ? p.data : nullptr, p.size);
     }
   }
-  ScheduleFuzzKeys(parts[0].data, parts[0].size);
+  ScheduleFuzzKeys(parts[0].data, parts[0].size, kFrames);
   ContinueSelected = 0;  // a new game
   const int result = RunFuzzGame(RunAction, kFrames);
   FuzzCheck(result == ModeQuit || result == ModeOpening || result == ModeTitle);

@@ -15,6 +15,7 @@
 #include "common/folders.h"
 #include "common/game_state.h"
 #include "common/random.h"
+#include "graphics/blit.h"
 #include "graphics/present.h"
 #include "graphics/surface.h"
 #include "graphics/text.h"
@@ -26,6 +27,7 @@
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/headless/headless_audio.h"
+#include "platform/text.h"
 #include "platform/window.h"
 #include "script/flags.h"
 #include "script/script.h"
@@ -40,8 +42,12 @@ constexpr int kFramesPerKeyByte = 8;
 constexpr int kKeyOfBit[8] = {37, 39, 38, 40, 90, 88, 81, 87};
 constexpr int kEscapeKey = 27;
 constexpr int kF1Key = 112;
+// Pixels are written on the first frame of a run and every this many after it; the others
+// are drawn just the same (every copy and fill clipped and checked), with no pixel changed.
+constexpr int kPixelFrameEvery = 50;
 
 std::string g_home;
+int g_run_first_frame = 0;
 
 std::string SelfFolder() {
   char buf[PATH_MAX];
@@ -71,6 +77,26 @@ bool Mirror(const std::string& src, const std::string& dst, bool deep) {
   }
   ::closedir(d);
   return ok;
+}
+
+// Every character the font can draw, rasterised once: the glyph cache and the font library's
+// own caches then hold all they ever will, so an input that shows characters not seen before
+// keeps no memory after it (an input whose allocations outnumber its frees is run again, under
+// the leak checker). Drawn far to the left of a surface, so no pixel changes.
+void RasteriseEveryCharacter() {
+  std::string all;
+  for (int c = 0x20; c < 0x100; ++c) {
+    if (c != 0x7F && !IsSjisLeadByte(static_cast<uint8_t>(c))) all += static_cast<char>(c);
+  }
+  for (int lead = 0x81; lead < 0x100; ++lead) {
+    if (!IsSjisLeadByte(static_cast<uint8_t>(lead))) continue;
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      if (trail == 0x7F) continue;
+      all += static_cast<char>(lead);
+      all += static_cast<char>(trail);
+    }
+  }
+  DrawTextToSurface(-1000000, 0, all.c_str(), 0, SurfTextBox);
 }
 
 bool Start() {
@@ -103,6 +129,10 @@ bool Start() {
   if (!InitDisplay(DisplayWindowed1x, 0)) return false;
   // The window's activation, which the loading screen's present takes in the program.
   if (!PumpMessages() || !WindowActive) return false;
+  // No one looks at the presented frames.
+  HeadlessKeepFrames(false);
+  HeadlessOnPresent(
+      [](int frame) { SetPixelWrites((frame + 1 - g_run_first_frame) % kPixelFrameEvery == 0); });
   // No sound device: the songs and effects are chosen and read as in play, but nothing is
   // mixed (mixing every sample was a fifth of the time an input took).
   HeadlessSetAudioDevice(false);
@@ -110,6 +140,7 @@ bool Start() {
   CreateTextFont("");
   InitAngleTables();
   if (!LoadSharedData()) return false;
+  RasteriseEveryCharacter();
   const std::string table = DataFolder() + "\\npc.tbl";
   return LoadNpcTypeTable(table.c_str()) && InitScriptEngine() && InitWorld();
 }
@@ -135,8 +166,10 @@ bool WriteGameFile(const char* relative, const uint8_t* data, size_t size) {
   return std::fclose(f) == 0 && ok;
 }
 
-void ScheduleFuzzKeys(const uint8_t* keys, size_t size) {
+void ScheduleFuzzKeys(const uint8_t* keys, size_t size, int frames) {
   const int first = HeadlessFrame();
+  const size_t played = static_cast<size_t>(frames + kFramesPerKeyByte - 1) / kFramesPerKeyByte;
+  if (size > played) size = played;
   for (size_t i = 0; i < size; ++i) {
     const int from = first + static_cast<int>(i) * kFramesPerKeyByte;
     const int to = from + kFramesPerKeyByte - 1;
@@ -161,6 +194,8 @@ int RunFuzzGame(int (*mode)(), int frames) {
   ClearSkipFlags();
   for (Npc& part : Boss) part = Npc();
   ScreenClipRect = {0, 0, kScreenWidth, kScreenHeight};
+  g_run_first_frame = HeadlessFrame();
+  SetPixelWrites(true);
   HeadlessScheduleMessage(HeadlessFrame() + frames, {PlatMsgClose, 0, 0});
   const std::string log = ExeFolder() + "/error.log";
   const long log_before = PlatFileSize(log.c_str());

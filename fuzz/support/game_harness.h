@@ -19,10 +19,10 @@ bool StartFuzzGame();
 // removes it.
 bool WriteGameFile(const char* relative, const uint8_t* data, size_t size);
 
-// Keys for the next run: byte i holds the keys of frames 8i to 8i + 7, one bit each (Left,
-// Right, Up, Down, Z, X, Q, W); 0xFF instead presses Escape, and 0xFE F1. Frames past the bytes
-// hold nothing.
-void ScheduleFuzzKeys(const uint8_t* keys, size_t size);
+// Keys for the next run of `frames` frames: byte i holds the keys of frames 8i to 8i + 7, one
+// bit each (Left, Right, Up, Down, Z, X, Q, W); 0xFF instead presses Escape, and 0xFE F1.
+// Frames past the bytes hold nothing; bytes past the run's frames are not scheduled.
+void ScheduleFuzzKeys(const uint8_t* keys, size_t size, int frames);
 
 // Runs a mode of play (RunAction, for example) from a fresh start until it returns or `frames`
 // frames have been presented, whichever comes first, and returns what it returned. A run

@@ -77,6 +77,7 @@ void BlitSurfaceToSurface(int x, int y, const Rect& src, int dst_id, int src_id)
   const int sl = src.left * m, st = src.top * m, sr = src.right * m, sb = src.bottom * m;
   const int dl = x * m, dt = y * m, dr = dl + (sr - sl), db = dt + (sb - st);
   if (!Inside(*s, sl, st, sr, sb) || !Inside(*d, dl, dt, dr, db) || !g_pixel_writes) return;
+  SurfacePixelsChanged(dst_id);
   CopyPixelsKeyed(&d->pixels[static_cast<size_t>(dt) * d->width + dl], d->width,
                   &s->pixels[static_cast<size_t>(st) * s->width + sl], s->width, sr - sl, sb - st);
 }
@@ -88,6 +89,7 @@ void CaptureScreen(int id, const Rect& rect) {
   const int m = Magnification();
   const int l = rect.left * m, t = rect.top * m, r = rect.right * m, b = rect.bottom * m;
   if (!Inside(back, l, t, r, b) || !Inside(*d, l, t, r, b) || !g_pixel_writes) return;
+  SurfacePixelsChanged(id);
   CopyPixelsOpaque(&d->pixels[static_cast<size_t>(t) * d->width + l], d->width,
                    &back.pixels[static_cast<size_t>(t) * back.width + l], back.width, r - l, b - t);
 }

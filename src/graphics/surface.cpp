@@ -19,6 +19,15 @@ const Rect GameClipRect = {0, 0, kScreenWidth, kScreenHeight};
 
 namespace {
 
+// The file a slot's pixels were last drawn from, with its stamp then; `valid` only while
+// nothing else has touched those pixels since. Reloading that same, unchanged file into the
+// slot would draw every pixel as it already is, so it is not read again: a stage transfer reads
+// only the pictures it changes.
+struct DrawnFile {
+  bool valid = false;
+  PlatFileStamp stamp;
+};
+
 struct Display {
   bool ready = false;
   int magnification = 1;
@@ -27,12 +36,14 @@ struct Display {
   Surface back;
   Surface slots[kSurfaceCount];
   SurfaceInfo info[kSurfaceCount];
+  DrawnFile drawn[kSurfaceCount];
 };
 
 Display g_display;
 std::string g_trailer_marker;  // ImageTrailerMarker: empty as configured
 
 void SetInfo(int id, const char* name, int w, int h, int32_t origin, bool system_memory) {
+  g_display.drawn[id].valid = false;
   SurfaceInfo& i = g_display.info[id];
   std::memset(&i, 0, sizeof i);
   std::snprintf(i.name, sizeof i.name, "%s", name);
@@ -169,6 +180,7 @@ bool FillNewSlot(int id, const BmpSource& src, const BmpLayout& layout, const ch
 // Draws a picture into an existing slot without changing its size.
 bool RedrawSlot(int id, const BmpSource& src, const BmpLayout& layout, const char* name,
                 int32_t origin) {
+  g_display.drawn[id].valid = false;
   if (!DrawPicture(src, layout, &g_display.slots[id], g_display.magnification)) return false;
   SurfaceInfo& i = g_display.info[id];
   i.origin = origin;
@@ -240,6 +252,8 @@ bool LoadSurfaceFromFile(const char* name, int id) {
   if (!OpenBitmapFile(name, id, true, &file, &src, &layout)) return false;
   std::string why;
   const bool ok = FillNewSlot(id, src, layout, name, OriginFile, &why);
+  DrawnFile& drawn = g_display.drawn[id];
+  drawn.valid = ok && PlatGetFileStamp(file, &drawn.stamp);
   std::fclose(file);
   if (!ok) AppendFileErrorLog(BitmapPath(name).c_str(), why.c_str(), 1);
   return ok;
@@ -270,9 +284,20 @@ bool ReloadSurfaceFromFile(const char* name, int id) {
   if (!OpenBitmapFile(name, id, false, &file, &src, &layout)) return false;
   // An empty slot has no size to draw into; the load counts as failed.
   bool ok = g_display.slots[id].exists;
-  if (ok && !RedrawSlot(id, src, layout, name, OriginFile)) {
+  DrawnFile& drawn = g_display.drawn[id];
+  PlatFileStamp stamp;
+  const bool stamped = PlatGetFileStamp(file, &stamp);
+  if (ok && stamped && drawn.valid && drawn.stamp == stamp) {
+    // The slot holds this very picture, untouched since it was drawn: what a redraw would
+    // change is only the slot's record.
+    SurfaceInfo& i = g_display.info[id];
+    i.origin = OriginFile;
+    std::snprintf(i.name, sizeof i.name, "%s", name);
+  } else if (ok && !RedrawSlot(id, src, layout, name, OriginFile)) {
     AppendFileErrorLog(BitmapPath(name).c_str(), "the bitmap's pixels cannot be read", 1);
     ok = false;
+  } else if (ok) {
+    drawn = {stamped, stamp};
   }
   std::fclose(file);
   return ok;
@@ -280,6 +305,7 @@ bool ReloadSurfaceFromFile(const char* name, int id) {
 
 void ReleaseSurface(int id) {
   if (id < 0 || id >= kSurfaceCount) return;
+  g_display.drawn[id].valid = false;
   g_display.slots[id] = Surface();
   std::memset(&g_display.info[id], 0, sizeof g_display.info[id]);
 }
@@ -292,14 +318,14 @@ int32_t ToSurfaceColor(uint32_t rgb) {
 
 int RestoreSurfaces() {
   Display& d = g_display;
-  if (!d.ready) return 0;
-  if (PlatTakeSurfaceLoss()) {
-    // Everything in display memory loses its pixels; system-memory slots keep theirs.
-    d.primary_lost = true;
-    d.back.lost = true;
-    for (int i = 0; i < kSurfaceCount; ++i) {
-      if (d.slots[i].exists && !d.info[i].system_memory) d.slots[i].lost = true;
-    }
+  // Only a loss marks anything lost, and every mark is cleared below: without one there is
+  // nothing to restore.
+  if (!d.ready || !PlatTakeSurfaceLoss()) return 0;
+  // Everything in display memory loses its pixels; system-memory slots keep theirs.
+  d.primary_lost = true;
+  d.back.lost = true;
+  for (int i = 0; i < kSurfaceCount; ++i) {
+    if (d.slots[i].exists && !d.info[i].system_memory) d.slots[i].lost = true;
   }
   int count = 0;
   if (d.primary_lost) {
@@ -317,6 +343,7 @@ int RestoreSurfaces() {
     ++count;
     if (d.info[i].system_memory) continue;
     // Restored memory comes back with undefined contents; refill by origin.
+    d.drawn[i].valid = false;
     std::fill(s.pixels.begin(), s.pixels.end(), 0x00FF00FFu);
     switch (d.info[i].origin) {
       case OriginGeneric:
@@ -348,7 +375,12 @@ bool CheckImageTrailer(const char* path) { return CheckTrailer(path, nullptr); }
 void MarkSurfaceGeneric(int id) {
   if (id >= 0 && id < kSurfaceCount && g_display.slots[id].exists) {
     g_display.info[id].origin = OriginGeneric;
+    g_display.drawn[id].valid = false;
   }
+}
+
+void SurfacePixelsChanged(int id) {
+  if (id >= 0 && id < kSurfaceCount) g_display.drawn[id].valid = false;
 }
 
 const SurfaceInfo& GetSurfaceInfo(int id) {

@@ -106,6 +106,10 @@ void SetImageTrailerMarker(const char* marker);
 
 // The slot's pixels were drawn by code: after a loss it comes back black.
 void MarkSurfaceGeneric(int id);
+// Code drew into the slot: a reload of the file it was loaded from draws the picture again
+// (a reload of an unchanged file into a slot nothing has drawn into since reads nothing).
+// Every copy, fill and text drawn into a slot says so.
+void SurfacePixelsChanged(int id);
 
 const SurfaceInfo& GetSurfaceInfo(int id);
 // Null when id is out of range; check `exists` before drawing.

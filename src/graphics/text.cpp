@@ -27,6 +27,7 @@ void DrawTextToSurface(int x, int y, const char* text, uint32_t colour, int id) 
   if (s == nullptr || !s->exists || g_font == nullptr) return;
   int32_t pixel = ToSurfaceColor(colour);
   if (pixel < 0) return;
+  SurfacePixelsChanged(id);
   PlatPixels target = {s->pixels.data(), s->width, s->height, s->width};
   int m = Magnification();
   PlatDrawText(g_font, text, target, x * m, y * m, static_cast<uint32_t>(pixel));

@@ -4,6 +4,7 @@
 
 #include "audio/sound.h"
 #include "common/folders.h"
+#include "common/live_slots.h"
 #include "common/random.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
@@ -197,8 +198,7 @@ void ReplaceWithDeathMarker(Npc* npc) {
 }
 
 void ActNpcs() {
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     RunNpcRoutine(n);
     if (n.shake != 0) --n.shake;
   }
@@ -207,8 +207,7 @@ void ActNpcs() {
 void DrawNpcs(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_x = camera_x / kSubpixelsPerPixel;
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     int32_t shake_x = 0;
     if (n.shake != 0) {
       shake_x = (n.shake / 2) % 2 == 1 ? 1 : -1;

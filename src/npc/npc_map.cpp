@@ -2,6 +2,7 @@
 // currents, read from the world's attribute table for each kind of body. Only the character's
 // back, top and bottom extents count here; walls never change vx, and floors and ceilings stop
 // vy whatever its sign.
+#include "common/live_slots.h"
 #include "npc/npc.h"
 #include "world/background.h"
 #include "world/map.h"
@@ -117,8 +118,8 @@ uint32_t HitTile(Npc& n, int32_t i, int32_t j, TileBody body) {
 }  // namespace
 
 void CollideNpcsWithMap() {
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive) || (n.traits & TraitIgnoreMap)) continue;
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
+    if (n.traits & TraitIgnoreMap) continue;
     n.hitFlags = 0;
     const bool large = n.size >= 3;
     const int32_t bx = (large ? n.x - 0x1000 : n.x) / kSubpixelsPerTile;
@@ -135,8 +136,8 @@ void CollideNpcsWithMap() {
 }
 
 void CollideBossWithMap() {
-  for (Npc& n : Boss) {
-    if (!(n.status & NpcAlive) || (n.traits & TraitIgnoreMap)) continue;
+  for (Npc& n : LiveSlots(Boss, NpcAlive)) {
+    if (n.traits & TraitIgnoreMap) continue;
     n.hitFlags = 0;
     const int32_t bx = n.x / kSubpixelsPerTile;
     const int32_t by = n.y / kSubpixelsPerTile;

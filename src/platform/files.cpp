@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -89,6 +90,22 @@ long PlatFileSize(const char* path) {
   struct stat st;
   if (::stat(PlatResolvePath(path).c_str(), &st) != 0) return -1;
   return static_cast<long>(st.st_size);
+}
+
+bool PlatGetFileStamp(FILE* file, PlatFileStamp* out) {
+  struct stat st;
+  if (file == nullptr || ::fstat(::fileno(file), &st) != 0) return false;
+  out->device = st.st_dev;
+  out->inode = st.st_ino;
+  out->size = st.st_size;
+  out->modified_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  out->changed_ns = static_cast<int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+  // The file system's clock ticks more coarsely than writes can follow one another: a file
+  // written within the last second could be written again with the same stamp.
+  timespec now;
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const int64_t now_ns = static_cast<int64_t>(now.tv_sec) * 1000000000 + now.tv_nsec;
+  return now_ns - out->modified_ns >= 1000000000;
 }
 
 bool PlatRemoveFile(const char* path) { return ::unlink(PlatResolvePath(path).c_str()) == 0; }

@@ -27,6 +27,20 @@ void PlatSetFolderAlias(const std::string& from, const std::string& to);
 FILE* PlatOpenFile(const char* path, const char* mode);
 // Size in bytes, or -1 when the file can't be found.
 long PlatFileSize(const char* path);
+// What tells an open file's contents from any other's, as the file system knows them: the file
+// itself (device and inode), its size and the times of its last write and last change. A file
+// written, replaced or touched since has another stamp.
+struct PlatFileStamp {
+  uint64_t device = 0;
+  uint64_t inode = 0;
+  int64_t size = 0;
+  int64_t modified_ns = 0;
+  int64_t changed_ns = 0;
+  bool operator==(const PlatFileStamp&) const = default;
+};
+// False when the system cannot say, or when the file was written less than a second ago (a
+// second write within the same tick of the file system's clock could leave the same stamp).
+bool PlatGetFileStamp(FILE* file, PlatFileStamp* out);
 bool PlatRemoveFile(const char* path);
 // Reads the whole file; false when missing, unreadable or larger than max_size.
 bool PlatReadFile(const char* path, std::vector<uint8_t>* out, size_t max_size);

@@ -2,6 +2,7 @@
 
 #include "audio/sound.h"
 #include "common/game_state.h"
+#include "common/live_slots.h"
 #include "npc/npc.h"
 #include "player/player.h"
 #include "player/weapons.h"
@@ -181,8 +182,7 @@ bool Active(const Player& p) { return (p.status & StatusActive) && !(p.status & 
 void CollidePlayerWithNpcs() {
   Player& p = GamePlayer;
   if (!Active(p)) return;
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     const uint32_t hit = HitBody(p, n);
     // A collected pick-up is removed; the steps below still see its record.
     if (hit != 0) CollectPickup(n);
@@ -203,8 +203,7 @@ void CollidePlayerWithNpcs() {
 void CollidePlayerWithBoss() {
   Player& p = GamePlayer;
   if (!Active(p)) return;
-  for (Npc& n : Boss) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Boss, NpcAlive)) {
     const uint32_t hit = HitBody(p, n);
     if (!EventRunning() && hit != 0 && (n.traits & TraitEventOnTouch)) {
       StartEvent(n.eventId);

@@ -2,6 +2,7 @@
 // characters and weapons ask for.
 #include "projectiles/bullet.h"
 
+#include "common/live_slots.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
 #include "projectiles/bullet_routines.h"
@@ -86,8 +87,7 @@ void SpawnBullet(int32_t type, int32_t x, int32_t y, int32_t direction) {
 }
 
 void ActBullets() {
-  for (Bullet& b : Bullets) {
-    if (!(b.status & kBulletLive)) continue;
+  for (Bullet& b : LiveSlots(Bullets, kBulletLive)) {
     if (b.hits < 1) {
       b.status = 0;
       continue;
@@ -99,8 +99,8 @@ void ActBullets() {
 void DrawBullets(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_x = camera_x / kSubpixelsPerPixel;
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
-  for (const Bullet& b : Bullets) {
-    if (!(b.status & kBulletLive) || b.type < 1 || b.type >= kBulletTypeCount) continue;
+  for (const Bullet& b : LiveSlots(Bullets, kBulletLive)) {
+    if (b.type < 1 || b.type >= kBulletTypeCount) continue;
     const Rect& r = b.spriteRect;
     if (r.right <= r.left || r.bottom <= r.top) continue;
     // The view box is given for a bullet flying left; the other directions turn it.
@@ -142,8 +142,8 @@ void ResetBullets() {
 
 int CountBulletsOfWeapon(int32_t code) {
   int n = 0;
-  for (const Bullet& b : Bullets) {
-    if ((b.status & kBulletLive) && (b.type + 2) / 3 == code) ++n;
+  for (const Bullet& b : LiveSlots(Bullets, kBulletLive)) {
+    if ((b.type + 2) / 3 == code) ++n;
   }
   return n;
 }

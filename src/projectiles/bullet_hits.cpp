@@ -2,6 +2,7 @@
 // and what a bullet loses by it. Characters whose life runs out die with their drops once
 // every bullet has been tested against them; boss parts die at once.
 #include "audio/sound.h"
+#include "common/live_slots.h"
 #include "npc/npc.h"
 #include "player/player.h"
 #include "projectiles/bullet.h"
@@ -126,8 +127,8 @@ void HitNpcsWithBullets() {
   };
   Armed armed[kBulletCount];
   int count = 0;
-  for (Bullet& b : Bullets) {
-    if (!Live(b) || b.damage == -1) continue;
+  for (Bullet& b : LiveSlots(Bullets, kBulletLive)) {
+    if (b.damage == -1) continue;
     armed[count++] = {&b,
                       b.x - b.enemyHalfW,
                       b.x + b.enemyHalfW,
@@ -138,8 +139,7 @@ void HitNpcsWithBullets() {
                       b.y - b.blockHalfH,
                       b.y + b.blockHalfH};
   }
-  for (Npc& n : Npcs) {
-    if (!(n.status & NpcAlive)) continue;
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
     const bool shootable = Has(n, TraitShootable);
     const bool blocks = Has(n, TraitBlocksBullets);
     if (shootable && Has(n, TraitInteractive)) continue;
@@ -177,8 +177,7 @@ void HitNpcsWithBullets() {
 }
 
 void HitBossWithBullets() {
-  for (Npc& part : Boss) {
-    if (!(part.status & NpcAlive)) continue;
+  for (Npc& part : LiveSlots(Boss, NpcAlive)) {
     for (Bullet& b : Bullets) {
       // A part freed by an earlier bullet of this pass is no longer there to hit.
       if (!(part.status & NpcAlive)) break;

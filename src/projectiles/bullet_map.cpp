@@ -3,6 +3,7 @@
 // 2 x 2 block. Bullets with bit 0x08 are pushed out; the others vanish. Tiles outside the map
 // read as empty, so a bullet at or past the map's edge meets nothing there.
 #include "audio/sound.h"
+#include "common/live_slots.h"
 #include "common/random.h"
 #include "npc/npc.h"
 #include "projectiles/bullet.h"
@@ -145,8 +146,7 @@ uint32_t HitCorner(Bullet& b, const TileAt tiles[4]) {
 }  // namespace
 
 void CollideBulletsWithMap() {
-  for (Bullet& b : Bullets) {
-    if (!Live(b)) continue;
+  for (Bullet& b : LiveSlots(Bullets, kBulletLive)) {
     const int tx = b.x / 16 / kSubpixelsPerPixel;
     const int ty = b.y / 16 / kSubpixelsPerPixel;
     TileAt tiles[4] = {

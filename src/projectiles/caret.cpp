@@ -1,5 +1,6 @@
 #include "projectiles/caret.h"
 
+#include "common/live_slots.h"
 #include "common/random.h"
 #include "content/layout.h"
 #include "graphics/blit.h"
@@ -242,16 +243,13 @@ void SpawnCaret(int32_t x, int32_t y, int32_t type, int32_t direction) {
 }
 
 void ActCarets() {
-  for (Caret& c : Carets) {
-    if (c.status & kLive) kCaretRoutines[c.type](c);
-  }
+  for (Caret& c : LiveSlots(Carets, kLive)) kCaretRoutines[c.type](c);
 }
 
 void DrawCarets(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_x = camera_x / kSubpixelsPerPixel;
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
-  for (const Caret& c : Carets) {
-    if (!(c.status & kLive)) continue;
+  for (const Caret& c : LiveSlots(Carets, kLive)) {
     // A blink's empty frame, or a caret made after this frame's caret pass, shows nothing.
     const Rect& r = c.spriteRect;
     if (r.right <= r.left || r.bottom <= r.top) continue;

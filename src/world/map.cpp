@@ -52,12 +52,18 @@ void ForEachVisibleTile(int32_t camera_x, int32_t camera_y, Draw draw) {
   const int py = camera_y / kSubpixelsPerPixel;
   const int c0 = (px + 8) / kTile;
   const int r0 = (py + 8) / kTile;
-  for (int r = r0; r < r0 + kVisibleRows; ++r) {
-    if (r < 0 || r >= CurrentMap.height) continue;
-    for (int c = c0; c < c0 + kVisibleColumns; ++c) {
-      if (c < 0 || c >= CurrentMap.width) continue;
-      const uint8_t tile = TileAt(c, r);
-      draw(tile, CurrentMap.attributes[tile], kTile * c - px - 8, kTile * r - py - 8);
+  // The visible rows and columns the map has.
+  const int r_end = std::min<int>(r0 + kVisibleRows, CurrentMap.height);
+  const int c_end = std::min<int>(c0 + kVisibleColumns, CurrentMap.width);
+  // Drawing never changes the map: its rows and attributes are read once, not after each tile.
+  const uint8_t* const tiles = CurrentMap.tiles;
+  const uint8_t* const attributes = CurrentMap.attributes;
+  const int width = CurrentMap.width;
+  for (int r = std::max(r0, 0); r < r_end; ++r) {
+    const uint8_t* const row = tiles + r * width;
+    for (int c = std::max(c0, 0); c < c_end; ++c) {
+      const uint8_t tile = row[c];
+      draw(tile, attributes[tile], kTile * c - px - 8, kTile * r - py - 8);
     }
   }
 }

@@ -1,11 +1,15 @@
 // Loading, reloading and restoring surfaces, and the error-log lines of failed loads.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "content/layout.h"
 #include "graphics/blit.h"
 #include "graphics/surface.h"
+#include "graphics/text.h"
 #include "platform/display.h"
 #include "platform/headless/headless.h"
 #include "platform/resources.h"
@@ -142,6 +146,100 @@ TEST_F(SurfaceTest, ReloadDrawsIntoTheExistingSlot) {
   ASSERT_TRUE(ReloadSurfaceFromFile("Large", 21));
   EXPECT_EQ(s->pixels[7 * 8 + 7], Checker(3, 3)) << "a larger one is cut";
   EXPECT_EQ(GetSurfaceInfo(21).origin, OriginFile);
+}
+
+// A picture reloaded into the slot it was drawn into, unchanged and with nothing drawn over it
+// since, is not read again; anything drawn into the slot, or a new file, and it is.
+class ReloadTest : public SurfaceTest {
+ protected:
+  static constexpr int kSlot = 21;
+  static uint32_t Stripes(int x, int y) { return (x & 1) ? 0x00336699 : 0x00996633; }
+  // The picture as a file written an hour ago, loaded into the slot; a second picture in slot 4
+  // to draw from.
+  void LoadOld(uint32_t (*pattern)(int, int)) {
+    home_.Write("data/Sheet.bmp", MakeBmp24(4, 4, Pattern(4, 4, pattern)));
+    std::filesystem::last_write_time(
+        home_.File("data/Sheet.bmp"),
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    ASSERT_TRUE(LoadSurfaceFromFile("Sheet", kSlot));
+    home_.Write("data/Other.bmp", MakeBmp24(4, 4, Pattern(4, 4, Stripes)));
+    ASSERT_TRUE(LoadSurfaceFromFile("Other", 4));
+  }
+  uint32_t& Pixel(int x, int y) { return GetSurface(kSlot)->pixels[y * 8 + x]; }
+};
+
+TEST_F(ReloadTest, AnUnchangedPictureIsNotReadAgain) {
+  LoadOld(Checker);
+  Pixel(0, 0) = 0x00ABCDEF;  // behind the table's back: only a read would undo it
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  EXPECT_EQ(Pixel(0, 0), 0x00ABCDEFu);
+  EXPECT_EQ(GetSurfaceInfo(kSlot).origin, OriginFile);
+  EXPECT_EQ(Log(), "");
+}
+
+TEST_F(ReloadTest, WhatDrawsIntoTheSlotMakesTheNextReloadRead) {
+  const std::pair<const char*, std::function<void()>> draws[] = {
+      {"copy",
+       [] {
+         BlitSurfaceToSurface(0, 0, {0, 0, 4, 4}, kSlot, 4);
+       }},
+      {"fill",
+       [] {
+         FillSurfaceRect({0, 0, 4, 4}, 0x00112233, kSlot);
+       }},
+      {"text", [] { DrawTextToSurface(0, 0, "AB", 0x00FFFFFF, kSlot); }},
+      {"capture",
+       [] {
+         CaptureScreen(kSlot, {0, 0, 4, 4});
+       }},
+      {"generic", [] { MarkSurfaceGeneric(kSlot); }},
+  };
+  CreateTextFont("");
+  for (const auto& [what, draw] : draws) {
+    SCOPED_TRACE(what);
+    ReleaseSurface(kSlot);
+    ReleaseSurface(4);
+    LoadOld(Checker);
+    draw();
+    Pixel(1, 1) = 0x00ABCDEF;
+    ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+    EXPECT_EQ(Pixel(1, 1), Checker(0, 0));
+    EXPECT_EQ(GetSurfaceInfo(kSlot).origin, OriginFile);
+  }
+  ReleaseTextFont();
+}
+
+TEST_F(ReloadTest, ANewFileOrAJustWrittenOneIsRead) {
+  LoadOld(Checker);
+  // Another file put in its place, as old as the first (a copy that kept its time).
+  home_.Write("data/Copy.bmp", MakeBmp24(4, 4, Pattern(4, 4, Stripes)));
+  const auto hour_ago = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+  std::filesystem::last_write_time(home_.File("data/Copy.bmp"), hour_ago);
+  std::filesystem::last_write_time(home_.File("data/Sheet.bmp"), hour_ago);
+  std::filesystem::rename(home_.File("data/Copy.bmp"), home_.File("data/Sheet.bmp"));
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  EXPECT_EQ(Pixel(0, 0), Stripes(0, 0));
+  // The same name and size, other pixels again: written now, so its stamp is new.
+  home_.Write("data/Sheet.bmp", MakeBmp24(4, 4, Pattern(4, 4, Checker)));
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  EXPECT_EQ(Pixel(0, 0), Checker(0, 0));
+  home_.Write("data/Sheet.bmp", MakeBmp24(4, 4, Pattern(4, 4, Stripes)));
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  EXPECT_EQ(Pixel(0, 0), Stripes(0, 0));
+  // Written less than a second ago, it is not trusted to be the same next time either.
+  Pixel(0, 0) = 0x00ABCDEF;
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  EXPECT_EQ(Pixel(0, 0), Stripes(0, 0));
+  // After a loss the picture comes back whatever its stamp.
+  std::filesystem::last_write_time(
+      home_.File("data/Sheet.bmp"),
+      std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  ASSERT_TRUE(ReloadSurfaceFromFile("Sheet", kSlot));
+  HeadlessScheduleSurfaceLoss(HeadlessFrame());
+  PlatPresent(BackBuffer().pixels.data(), BackBuffer().width);
+  RestoreSurfaces();
+  EXPECT_EQ(Pixel(0, 0), Stripes(0, 0));
+  EXPECT_EQ(Pixel(7, 7), Stripes(3, 3));
 }
 
 TEST_F(SurfaceTest, ResourcesLoadByNameWithoutRegardToCase) {

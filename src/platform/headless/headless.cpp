@@ -3,6 +3,7 @@
 #include "platform/headless/headless_audio.h"
 #include "platform/headless/headless_gamepad.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <deque>
@@ -48,7 +49,8 @@ struct State {
   bool quit = false;  // the quit message was taken: every later wait ends with it too
   int prepared_frame = -1;
   std::vector<KeyRange> keys;
-  std::set<int> held;
+  std::vector<int> held;  // sorted, no repeats
+  std::vector<int> want;  // the frame's keys, worked out in place so a frame allocates nothing
   std::multimap<int, PlatMessage> scheduled;
   std::set<int> loss_frames;
   std::vector<std::string> dropped;
@@ -83,17 +85,25 @@ void PrepareFrame() {
   State& s = S();
   if (s.prepared_frame == s.frame) return;
   s.prepared_frame = s.frame;
-  std::set<int> want;
+  std::vector<int>& want = s.want;
+  want.clear();
   for (const KeyRange& r : s.keys) {
-    if (s.frame >= r.from && s.frame <= r.to) want.insert(r.key);
+    if (s.frame >= r.from && s.frame <= r.to) want.push_back(r.key);
   }
+  std::sort(want.begin(), want.end());
+  want.erase(std::unique(want.begin(), want.end()), want.end());
+  // Releases, then presses, each in key order.
   for (int k : s.held) {
-    if (!want.count(k)) s.queue.push_back({PlatMsgKeyUp, k, 0});
+    if (!std::binary_search(want.begin(), want.end(), k)) {
+      s.queue.push_back({PlatMsgKeyUp, k, 0});
+    }
   }
   for (int k : want) {
-    if (!s.held.count(k)) s.queue.push_back({PlatMsgKeyDown, k, 0});
+    if (!std::binary_search(s.held.begin(), s.held.end(), k)) {
+      s.queue.push_back({PlatMsgKeyDown, k, 0});
+    }
   }
-  s.held = want;
+  s.held.swap(want);
   // Messages scheduled for this frame, or for one already past, arrive now.
   auto end = s.scheduled.upper_bound(s.frame);
   for (auto it = s.scheduled.begin(); it != end; ++it) s.queue.push_back(it->second);
