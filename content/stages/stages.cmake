@@ -77,13 +77,17 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/. Every
-# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives.
+# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives (the Hatchery's,
+# the Crown's patrol's and the brutes' sheets until their own are drawn).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
+  "Brute stage"
   "Crown stage"
   "Field stage"
   "Folk stage"
   "Grave stage"
+  "Hatch1 stage"
+  "Prowl stage"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")
