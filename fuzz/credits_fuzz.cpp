@@ -36,12 +36,6 @@ bool SetUp() {
 
 }  // namespace
 
-// fontconfig keeps parts of its configuration, made once per process when the text font is
-// first used, where the leak check cannot trace them; they are the library's, not ours.
-extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = SetUp();
   Check(ready);

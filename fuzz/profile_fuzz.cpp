@@ -149,12 +149,6 @@ void HoldKeys(uint32_t seed) {
 
 }  // namespace
 
-// fontconfig keeps parts of its configuration, made once per process when the text font is
-// first used, where the leak check cannot trace them; they are the library's, not ours.
-extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
-  return "leak:libfontconfig.so\n";
-}
-
 // Every input enters a stage, which replaces the stage's pictures; a small quarantine of freed
 // memory keeps use-after-free checks without the run's memory growing by each input's share.
 extern "C" __attribute__((used, visibility("default"))) const char* __asan_default_options() {

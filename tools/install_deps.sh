@@ -7,6 +7,7 @@ PACKAGES="
 cmake ninja-build pkg-config g++ make
 clang libclang-rt-14-dev
 libsdl2-dev libsdl2-ttf-dev libfontconfig-dev libpng-dev libx11-dev
+libpugixml-dev zlib1g-dev libzstd-dev
 libgtk-3-dev
 googletest libgtest-dev libgmock-dev libbenchmark-dev
 xvfb xauth xdotool openbox libgl1-mesa-dri

@@ -76,15 +76,14 @@ foreach(src ${background_sources})
   mw_picture(stages/backgrounds/${name}.sheet ${MW_DATA_DIR}/${name}.bmp)
 endforeach()
 
-# Stage character sheets: the stage table names them; each names a manifest in npc/. Every
-# sheet our stages use is npc/stage.sheet, whose frames npc/layout.txt gives (the Hatchery's,
-# the Crown's patrol's and the brutes' sheets until their own are drawn).
+# Stage character sheets: the stage table names them; each names a manifest in npc/, whose
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute stage"
   "Crown stage"
-  "Field stage"
-  "Folk stage"
+  "Field Field"
+  "Folk Folk"
   "Grave stage"
   "Hatch1 stage"
   "Prowl stage"

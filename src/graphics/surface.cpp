@@ -75,9 +75,12 @@ bool CheckTrailer(const char* path, std::string* why) {
   return ok;
 }
 
-// The slots the Parts give a size of their own; every other holds up to the logical screen.
+// The slots the Parts give a size of their own; the cast sheet, loaded at its own size, holds
+// two screens of people; every other holds up to the logical screen.
 SurfaceSize LimitOf(int id) {
   switch (id) {
+    case SurfNpcRegu:
+      return {kScreenWidth, 2 * kScreenHeight};
     case SurfTileset:
       return {256, 256};
     case SurfMapName:

@@ -74,8 +74,8 @@ struct SurfaceSize {
   int height;
 };
 SurfaceSize SurfaceSizeLimit(int id);
-// Bytes of pixels the back buffer and all 40 slots can take at their limits (43.2 MB at
-// magnification 2, 10.8 MB at 1), and what they take now.
+// Bytes of pixels the back buffer and all 40 slots can take at their limits (44.5 MB at
+// magnification 2, 11.1 MB at 1), and what they take now.
 size_t SurfaceBudgetBytes(int magnification);
 size_t SurfaceBytesInUse();
 

@@ -1,6 +1,7 @@
 // Behaviour routines of types 0 to 29.
 #include "audio/sound.h"
 #include "content/layout.h"
+#include "npc/act_cast.h"
 #include "npc/angle.h"
 #include "npc/idioms.h"
 #include "npc/routines_000_029.h"
@@ -121,54 +122,7 @@ void ActSmoke(Npc& n) {
 
 // Sits and watches the player; when he comes close, or when it is hurt, it crouches and leaps.
 void ActHopper(Npc& n) {
-  switch (n.state) {
-    case 0:
-      n.y += Pixels(3);
-      n.state = 1;
-      [[fallthrough]];
-    case 1:
-      FacePlayer(n);
-      if (n.stateTimer > 7 && PlayerNear(n, 112, 80)) {
-        n.animFrame = 1;
-      } else {
-        if (n.stateTimer < 8) ++n.stateTimer;
-        n.animFrame = 0;
-      }
-      if (n.shake != 0) {
-        n.state = 2;
-        n.animFrame = 0;
-        n.stateTimer = 0;
-      }
-      if (n.state == 1 && n.stateTimer >= 8 && PlayerWithin(n, 48, 48, 80, 48)) {
-        n.state = 2;
-        n.animFrame = 0;
-        n.stateTimer = 0;
-      }
-      break;
-    case 2:
-      if (++n.stateTimer >= 9) {
-        n.state = 3;
-        n.animFrame = 2;
-        Hop(n, -kSpeedCap, 256);
-        PlaySoundEffect(SoundHop, SoundPlayOnce);
-      }
-      break;
-    case 3:
-      if (n.hitFlags & HitFloor) {
-        n.vx = 0;
-        n.stateTimer = 0;
-        n.animFrame = 0;
-        n.state = 1;
-        PlaySoundEffect(SoundLanding, SoundPlayOnce);
-      }
-      break;
-    default:
-      break;
-  }
-  Fall(n, 64);
-  if (n.animFrame < 0 || n.animFrame > 2) n.animFrame = 0;
-  n.spriteRect = n.direction == DirLeft ? layout::npcregu::HopperLeft(n.animFrame)
-                                        : layout::npcregu::HopperRight(n.animFrame);
+  ActHopperLike(n, 0, 48, layout::npcregu::HopperLeft, layout::npcregu::HopperRight);
 }
 
 // A closed chest: sparkles now and then (frames 1 and 2 of 3 ticks, after a 1-in-31 draw

@@ -66,8 +66,8 @@ void ActIdler(Npc& n) { ActPerson(n, kWanderer, {0, 0, false, 0}); }
 // The marrow spirit: four frames of 4 ticks, its row by facing.
 void ActFourFrameProp(Npc& n) {
   Animate(n, 4, 0, 3);
-  n.spriteRect = n.direction == DirRight ? layout::stage::SpiritRight(n.animFrame)
-                                         : layout::stage::SpiritLeft(n.animFrame);
+  n.spriteRect = n.direction == DirRight ? layout::folk::SpiritRight(n.animFrame)
+                                         : layout::folk::SpiritLeft(n.animFrame);
 }
 
 // A droplet of the player's splash: falls, flickers between five pictures, and after its first

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActPlaceholder(Npc& n);    // 0
@@ -54,7 +55,7 @@ inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcFlyingHopper, ActNpcPending},
     {NpcLift, ActLift},
     {NpcDivingBat, ActNpcPending},
-    {NpcStaticPicture, ActNpcPending},
+    {NpcStaticPicture, ActStaticPicture},
     {NpcSmallFlyingHopper, ActNpcPending},
     {NpcWatcher, ActNpcPending},
 };

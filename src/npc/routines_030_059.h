@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActSign(Npc& n);       // 39
@@ -19,19 +21,19 @@ void ActTouchTrigger(Npc& n);  // 46
 void ActNothing(Npc& n);       // 52
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
-    {NpcSleeper, ActNpcPending},
+    {NpcSleeper, ActSleeper},
     {NpcHangingBat, ActNpcPending},
     {NpcTwinkle, ActTwinkle},
     {NpcBouncingShot, ActBouncingShot},
-    {NpcStaticByFacing, ActNpcPending},
+    {NpcStaticByFacing, ActStaticByFacing},
     {NpcStationaryShooter, ActNpcPending},
     {NpcHoveringLeaper, ActNpcPending},
-    {NpcTwoFrameProp, ActNpcPending},
+    {NpcTwoFrameProp, ActTwoFrameProp},
     {NpcFire, ActFire},
     {NpcSign, ActSign},
     {NpcVillager, ActVillager},
-    {NpcRaisedFixture, ActNpcPending},
-    {NpcScriptedCompanion, ActNpcPending},
+    {NpcRaisedFixture, ActRaisedFixture},
+    {NpcScriptedCompanion, ActScriptedCompanion},
     {NpcRaisedSign, ActRaisedSign},
     {NpcWallCircler, ActNpcPending},
     {NpcBouncingFragment, ActNpcPending},

@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActFourFrameProp(Npc& n);  // 70
@@ -19,29 +21,29 @@ void ActEnemyShotLong(Npc& n);  // 84
 void ActTerminal(Npc& n);       // 85
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
-    {NpcScriptedRunner, ActNpcPending},
-    {NpcScriptedFighter, ActNpcPending},
-    {NpcSeatedWorker, ActNpcPending},
+    {NpcScriptedRunner, ActScriptedRunner},
+    {NpcScriptedFighter, ActScriptedFighter},
+    {NpcSeatedWorker, ActSeatedWorker},
     {NpcScrapper, ActNpcPending},
-    {NpcSlowHopper, ActNpcPending},
+    {NpcSlowHopper, ActSlowHopper},
     {NpcHoveringBat, ActNpcPending},
-    {NpcCapturingBubble, ActNpcPending},
-    {NpcScriptedFlier, ActNpcPending},
+    {NpcCapturingBubble, ActCapturingBubble},
+    {NpcScriptedFlier, ActScriptedFlier},
     {NpcGrabber, ActNpcPending},
-    {NpcWanderer, ActNpcPending},
+    {NpcWanderer, ActWanderer},
     {NpcFourFrameProp, ActFourFrameProp},
     {NpcBobber, ActNpcPending},
     {NpcSprinkler, ActSprinkler},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},
     {NpcWatcher2, ActNpcPending},
-    {NpcEventTile, ActNpcPending},
+    {NpcEventTile, ActEventTile},
     {NpcIdler, ActIdler},
-    {NpcStaticByFacing2, ActNpcPending},
-    {NpcBystander, ActNpcPending},
+    {NpcStaticByFacing2, ActStaticByFacing2},
+    {NpcBystander, ActBystander},
     {NpcGuard, ActNpcPending},
-    {NpcWanderer2, ActNpcPending},
-    {NpcScriptedFlier2, ActNpcPending},
+    {NpcWanderer2, ActWanderer2},
+    {NpcScriptedFlier2, ActScriptedFlier2},
     {NpcScriptedBrawler, ActNpcPending},
     {NpcEnemyShotLong, ActEnemyShotLong},
     {NpcTerminal, ActTerminal},

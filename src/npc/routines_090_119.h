@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -20,33 +22,33 @@ void ActPress(Npc& n);                // 114
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNothing},
-    {NpcLoweredFixture, ActNpcPending},
-    {NpcSeatedWorker2, ActNpcPending},
-    {NpcVillager4, ActNpcPending},
+    {NpcLoweredFixture, ActLoweredFixture},
+    {NpcSeatedWorker2, ActSeatedWorker2},
+    {NpcVillager4, ActVillager4},
     {NpcJellyfish, ActNpcPending},
     {NpcJellyfish2, ActNpcPending},
     {NpcFanLeft, ActFanLeft},
     {NpcFanUp, ActFanUp},
     {NpcFanRight, ActFanRight},
     {NpcFanDown, ActFanDown},
-    {NpcLoweredFixture2, ActNpcPending},
-    {NpcThreeFrameProp, ActNpcPending},
-    {NpcFourFrameProp2, ActNpcPending},
+    {NpcLoweredFixture2, ActLoweredFixture2},
+    {NpcThreeFrameProp, ActThreeFrameProp},
+    {NpcFourFrameProp2, ActFourFrameProp2},
     {NpcEnemyWaveShot, ActEnemyWaveShot},
     {NpcFrog, ActNpcPending},
     {NpcSpeechBubble, ActSpeechBubble},
     {NpcSpeechBubbleEmitter, ActSpeechBubbleEmitter},
     {NpcScriptedMachine, ActNpcPending},
     {NpcEnemyShot3, ActEnemyShot3},
-    {NpcBystander2, ActNpcPending},
+    {NpcBystander2, ActBystander2},
     {NpcSmallFrog, ActNpcPending},
-    {NpcTeleportIn, ActNpcPending},
-    {NpcTeleportOut, ActNpcPending},
-    {NpcScriptedNpc, ActNpcPending},
+    {NpcTeleportIn, ActTeleportIn},
+    {NpcTeleportOut, ActTeleportOut},
+    {NpcScriptedNpc, ActScriptedNpc},
     {NpcPress, ActPress},
     {NpcRavager, ActNpcPending},
     {NpcNothing3, ActNothing},
-    {NpcScriptedNpc2, ActNpcPending},
+    {NpcScriptedNpc2, ActScriptedNpc2},
     {NpcGunner, ActNpcPending},
     {NpcNothing4, ActNothing},
 };

@@ -4,6 +4,8 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 void ActTrailSpark(Npc& n);   // 127
@@ -21,9 +23,9 @@ void ActEnemyShot4(Npc& n);    // 148
 void ActPushBlock(Npc& n);     // 149
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
-    {NpcStaticByFacing3, ActNpcPending},
-    {NpcSleeper2, ActNpcPending},
-    {NpcBrawler, ActNpcPending},
+    {NpcStaticByFacing3, ActStaticByFacing3},
+    {NpcSleeper2, ActSleeper2},
+    {NpcBrawler, ActBrawler},
     {NpcBolt, ActBolt},
     {NpcSlidingBlock, ActSlidingBlock},
     {NpcHiddenPickup, ActHiddenPickup},
@@ -34,19 +36,19 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcFriendlyBeast, ActNpcPending},
     {NpcSleeper3, ActNpcPending},
     {NpcBarker, ActNpcPending},
-    {NpcIdler2, ActNpcPending},
+    {NpcIdler2, ActIdler2},
     {NpcArmouredCrawler, ActNpcPending},
     {NpcBoneThrower, ActNpcPending},
     {NpcCarriedCompanion, ActNpcPending},
     {NpcNothing5, ActNothing},
     {NpcSlidingDoor, ActSlidingDoor},
-    {NpcScriptedNpc3, ActNpcPending},
+    {NpcScriptedNpc3, ActScriptedNpc3},
     {NpcBossLikeBrute, ActNpcPending},
     {NpcThrownObject, ActNpcPending},
     {NpcHopper3, ActNpcPending},
-    {NpcStaticByFacing4, ActNpcPending},
-    {NpcTeleportInNpc, ActNpcPending},
-    {NpcHeldItem, ActNpcPending},
+    {NpcStaticByFacing4, ActStaticByFacing4},
+    {NpcTeleportInNpc, ActTeleportInNpc},
+    {NpcHeldItem, ActHeldItem},
     {NpcLightning, ActLightning},
     {NpcShootingFlyingHopper, ActNpcPending},
     {NpcEnemyShot4, ActEnemyShot4},

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_cast.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -14,8 +15,8 @@ void ActEnemyShot6(Npc& n);         // 178
 void ActLeftwardShot(Npc& n);       // 179
 
 inline constexpr NpcRoutinePair kRoutines150To180[] = {
-    {NpcPlayerStandIn, ActNpcPending},
-    {NpcIdler3, ActNpcPending},
+    {NpcPlayerStandIn, ActPlayerStandIn},
+    {NpcIdler3, ActIdler3},
     {NpcInvisible, ActInvisible},
     {NpcGrunt, ActNpcPending},
     {NpcDefeatedGrunt, ActNpcPending},
@@ -27,11 +28,11 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcFallingGiant, ActNpcPending},
     {NpcSwarmMember, ActNpcPending},
     {NpcDyingGiant2, ActNpcPending},
-    {NpcIdler4, ActNpcPending},
-    {NpcIdler5, ActNpcPending},
-    {NpcLyingFigure, ActNpcPending},
-    {NpcIdler6, ActNpcPending},
-    {NpcScriptedFaller, ActNpcPending},
+    {NpcIdler4, ActIdler4},
+    {NpcIdler5, ActIdler5},
+    {NpcLyingFigure, ActLyingFigure},
+    {NpcIdler6, ActIdler6},
+    {NpcScriptedFaller, ActScriptedFaller},
     {NpcScriptedBoulder, ActNpcPending},
     {NpcBigGrabber, ActNpcPending},
     {NpcFlame, ActNpcPending},
@@ -44,5 +45,5 @@ inline constexpr NpcRoutinePair kRoutines150To180[] = {
     {NpcSpore, ActNpcPending},
     {NpcEnemyShot6, ActEnemyShot6},
     {NpcLeftwardShot, ActLeftwardShot},
-    {NpcCompanionFighter, ActNpcPending},
+    {NpcCompanionFighter, ActCompanionFighter},
 };

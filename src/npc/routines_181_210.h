@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -20,11 +21,15 @@ void ActFallingSpike(Npc& n);      // 204
 void ActFallingBlock(Npc& n);      // 205
 void ActCountdownDigit(Npc& n);    // 207
 void ActEnemyShot7(Npc& n);        // 209
+void ActCompanionGun(Npc& n);      // 181
+void ActCompanionGun2(Npc& n);     // 182
+void ActCompanionBubble(Npc& n);   // 183
+void ActHopper4(Npc& n);           // 203
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
-    {NpcCompanionGun, ActNpcPending},
-    {NpcCompanionGun2, ActNpcPending},
-    {NpcCompanionBubble, ActNpcPending},
+    {NpcCompanionGun, ActCompanionGun},
+    {NpcCompanionGun2, ActCompanionGun2},
+    {NpcCompanionBubble, ActCompanionBubble},
     {NpcSlidingBlock2, ActSlidingBlock2},
     {NpcSlidingBlock3, ActSlidingBlock3},
     {NpcSlidingBlock4, ActSlidingBlock4},
@@ -33,18 +38,18 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcGhost, ActNpcPending},
     {NpcBreakableMachine, ActBreakableMachine},
     {NpcWaterLevelDriver, ActWaterLevelDriver},
-    {NpcVehicle, ActNpcPending},
-    {NpcShiftedFixture, ActNpcPending},
-    {NpcLoweredFixture3, ActNpcPending},
+    {NpcVehicle, ActVehicle},
+    {NpcShiftedFixture, ActShiftedFixture},
+    {NpcLoweredFixture3, ActLoweredFixture3},
     {NpcNothing6, ActNothing},
     {NpcScrollingStrip, ActNpcPending},
     {NpcDartFish, ActNpcPending},
     {NpcDelayedWave, ActDelayedWave},
     {NpcWindStreak, ActWindStreak},
     {NpcFireBreather, ActNpcPending},
-    {NpcStaticByFacing5, ActNpcPending},
+    {NpcStaticByFacing5, ActStaticByFacing5},
     {NpcEnemyFireball, ActEnemyFireball},
-    {NpcHopper4, ActNpcPending},
+    {NpcHopper4, ActHopper4},
     {NpcFallingSpike, ActFallingSpike},
     {NpcFallingBlock, ActFallingBlock},
     {NpcBigMine, ActNpcPending},

@@ -4,12 +4,20 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
 void ActNothing(Npc& n);            // 211, 216, 227
 void ActDrifter(Npc& n);            // 218
 void ActSmokeOrWindSource(Npc& n);  // 219
+void ActScriptedNpc4(Npc& n);       // 217
+void ActIdler7(Npc& n);             // 220
+void ActBystander3(Npc& n);         // 223
+void ActBystander4(Npc& n);         // 224
+void ActIdler8(Npc& n);             // 225
+void ActWalker(Npc& n);             // 226
+void ActScriptedJumper(Npc& n);     // 228
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNothing},
@@ -18,28 +26,28 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcFishShot, ActNpcPending},
     {NpcBurrowingJaws2, ActNpcPending},
     {NpcNothing8, ActNothing},
-    {NpcScriptedNpc4, ActNpcPending},
+    {NpcScriptedNpc4, ActScriptedNpc4},
     {NpcDrifter, ActDrifter},
     {NpcSmokeOrWindSource, ActSmokeOrWindSource},
-    {NpcIdler7, ActNpcPending},
+    {NpcIdler7, ActIdler7},
     {NpcPacer, ActNpcPending},
-    {NpcRaisedFixture2, ActNpcPending},
-    {NpcBystander3, ActNpcPending},
-    {NpcBystander4, ActNpcPending},
-    {NpcIdler8, ActNpcPending},
-    {NpcWalker, ActNpcPending},
+    {NpcRaisedFixture2, ActRaisedFixture2},
+    {NpcBystander3, ActBystander3},
+    {NpcBystander4, ActBystander4},
+    {NpcIdler8, ActIdler8},
+    {NpcWalker, ActWalker},
     {NpcNothing9, ActNothing},
-    {NpcScriptedJumper, ActNpcPending},
-    {NpcRaisedFixture3, ActNpcPending},
-    {NpcShiftedFixture2, ActNpcPending},
+    {NpcScriptedJumper, ActScriptedJumper},
+    {NpcRaisedFixture3, ActRaisedFixture3},
+    {NpcShiftedFixture2, ActShiftedFixture2},
     {NpcRocketPlatform, ActNpcPending},
     {NpcSwarmQueen, ActNpcPending},
     {NpcSwarmFollower, ActNpcPending},
-    {NpcLoweredFixture4, ActNpcPending},
+    {NpcLoweredFixture4, ActLoweredFixture4},
     {NpcScurrier, ActNpcPending},
     {NpcBubbleSpitter, ActNpcPending},
     {NpcBubble, ActNpcPending},
     {NpcCrusher, ActNpcPending},
-    {NpcFixture, ActNpcPending},
+    {NpcFixture, ActFixture},
     {NpcPacer2, ActNpcPending},
 };

@@ -14,6 +14,11 @@ void ActExperienceCapsule(Npc& n);  // 253
 void ActShardSwarm(Npc& n);         // 257
 void ActNothing(Npc& n);            // 258
 void ActDebrisParticle(Npc& n);     // 270
+void ActScriptedScientist(Npc& n);  // 256
+void ActCarriedCompanion2(Npc& n);  // 259
+void ActBystander5(Npc& n);         // 260
+void ActBystander6(Npc& n);         // 261
+void ActBystander7(Npc& n);         // 262
 
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBigHopper, ActNpcPending},
@@ -31,13 +36,13 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcExperienceCapsule, ActExperienceCapsule},
     {NpcHelicopter, ActNpcPending},
     {NpcRotor, ActNpcPending},
-    {NpcScriptedScientist, ActNpcPending},
+    {NpcScriptedScientist, ActScriptedScientist},
     {NpcShardSwarm, ActShardSwarm},
     {NpcNothing10, ActNothing},
-    {NpcCarriedCompanion2, ActNpcPending},
-    {NpcBystander5, ActNpcPending},
-    {NpcBystander6, ActNpcPending},
-    {NpcBystander7, ActNpcPending},
+    {NpcCarriedCompanion2, ActCarriedCompanion2},
+    {NpcBystander5, ActBystander5},
+    {NpcBystander6, ActBystander6},
+    {NpcBystander7, ActBystander7},
     {NpcSorceressMiniBoss, ActNpcPending},
     {NpcFireSerpent, ActNpcPending},
     {NpcFireTrail, ActNpcPending},

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -13,6 +14,8 @@ void ActDustPuff(Npc& n);           // 287
 void ActQuakeMaker(Npc& n);         // 292
 void ActBlockRain(Npc& n);          // 294
 void ActBeacon(Npc& n);             // 300
+void ActTeleportInNpc2(Npc& n);     // 280
+void ActScriptedNpc5(Npc& n);       // 298
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcFlyingBlock, ActNpcPending},
@@ -24,7 +27,7 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcEnergyShot2, ActNpcPending},
     {NpcPacer3, ActNpcPending},
     {NpcFallingBlock2, ActNpcPending},
-    {NpcTeleportInNpc2, ActNpcPending},
+    {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActDebrisSwarmSource},
     {NpcFlyingPlatform, ActNpcPending},
     {NpcMinionCaster, ActNpcPending},
@@ -35,14 +38,14 @@ inline constexpr NpcRoutinePair kRoutines271To300[] = {
     {NpcCrawler2, ActNpcPending},
     {NpcSummonedHopper, ActNpcPending},
     {NpcSummonedFlier, ActNpcPending},
-    {NpcFixture2, ActNpcPending},
+    {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActQuakeMaker},
     {NpcSmokeTrailMover, ActNpcPending},
     {NpcBlockRain, ActBlockRain},
     {NpcCloudLayer, ActNpcPending},
     {NpcCloudSource, ActNpcPending},
     {NpcRiderFigure, ActNpcPending},
-    {NpcScriptedNpc5, ActNpcPending},
+    {NpcScriptedNpc5, ActScriptedNpc5},
     {NpcFloatingIsland, ActNpcPending},
     {NpcBeacon, ActBeacon},
 };

@@ -4,6 +4,7 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
@@ -13,15 +14,22 @@ void ActGhostLauncherSource(Npc& n);  // 324
 void ActSurpriseMark(Npc& n);         // 327
 void ActNothing(Npc& n);              // 328
 void ActBlinker(Npc& n);              // 329
+void ActHeldGun(Npc& n);              // 303
+void ActScriptedSitter(Npc& n);       // 304
+void ActIdler9(Npc& n);               // 306
+void ActBystander8(Npc& n);           // 307
+void ActPlayerPet(Npc& n);            // 320
+void ActPetGun(Npc& n);               // 321
+void ActScriptedPair(Npc& n);         // 326
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcHomingFish2, ActNpcPending},
     {NpcCameraDolly, ActCameraDolly},
-    {NpcHeldGun, ActNpcPending},
-    {NpcScriptedSitter, ActNpcPending},
-    {NpcSwayingProp, ActNpcPending},
-    {NpcIdler9, ActNpcPending},
-    {NpcBystander8, ActNpcPending},
+    {NpcHeldGun, ActHeldGun},
+    {NpcScriptedSitter, ActScriptedSitter},
+    {NpcSwayingProp, ActSwayingProp},
+    {NpcIdler9, ActIdler9},
+    {NpcBystander8, ActBystander8},
     {NpcPuffer, ActNpcPending},
     {NpcFlier, ActNpcPending},
     {NpcHurler, ActNpcPending},
@@ -34,13 +42,13 @@ inline constexpr NpcRoutinePair kRoutines301To330[] = {
     {NpcBomber, ActNpcPending},
     {NpcDefeatedBomber, ActNpcPending},
     {NpcBomb, ActNpcPending},
-    {NpcPlayerPet, ActNpcPending},
-    {NpcPetGun, ActNpcPending},
+    {NpcPlayerPet, ActPlayerPet},
+    {NpcPetGun, ActPetGun},
     {NpcTimeBomb, ActTimeBomb},
     {NpcGhostLauncher, ActNpcPending},
     {NpcGhostLauncherSource, ActGhostLauncherSource},
     {NpcLightningPillar, ActNpcPending},
-    {NpcScriptedPair, ActNpcPending},
+    {NpcScriptedPair, ActScriptedPair},
     {NpcSurpriseMark, ActSurpriseMark},
     {NpcNothing11, ActNothing},
     {NpcBlinker, ActBlinker},

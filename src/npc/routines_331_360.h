@@ -4,12 +4,17 @@
 // declaring it here and replacing that type's pair.
 #pragma once
 
+#include "npc/act_folk.h"
 #include "npc/routines.h"
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActSweat(Npc& n);        // 334
-void ActSmoker(Npc& n);       // 357
-void ActDripSpawner(Npc& n);  // 359
+void ActSweat(Npc& n);          // 334
+void ActSmoker(Npc& n);         // 357
+void ActDripSpawner(Npc& n);    // 359
+void ActIdler10(Npc& n);        // 337
+void ActEndingCast(Npc& n);     // 352
+void ActAttachedPart(Npc& n);   // 355
+void ActTwoPoseFigure(Npc& n);  // 358
 
 inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcBouncingSpark, ActNpcPending},
@@ -18,7 +23,7 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcSweat, ActSweat},
     {NpcFish, ActNpcPending},
     {NpcFishSource, ActNpcPending},
-    {NpcIdler10, ActNpcPending},
+    {NpcIdler10, ActIdler10},
     {NpcFlyingFish, ActNpcPending},
     {NpcFlyingFishSource, ActNpcPending},
     {NpcFinalGuardian, ActNpcPending},
@@ -30,16 +35,16 @@ inline constexpr NpcRoutinePair kRoutines331To360[] = {
     {NpcOrbitingPlatform, ActNpcPending},
     {NpcWallLeaper, ActNpcPending},
     {NpcRisingSpike, ActNpcPending},
-    {NpcFixture3, ActNpcPending},
+    {NpcFixture3, ActFixture3},
     {NpcFlyingArcher, ActNpcPending},
     {NpcStatue, ActNpcPending},
-    {NpcEndingCast, ActNpcPending},
+    {NpcEndingCast, ActEndingCast},
     {NpcGhostLauncher2, ActNpcPending},
     {NpcWallBreaker, ActNpcPending},
-    {NpcAttachedPart, ActNpcPending},
+    {NpcAttachedPart, ActAttachedPart},
     {NpcFlyingMount, ActNpcPending},
     {NpcSmoker, ActSmoker},
-    {NpcTwoPoseFigure, ActNpcPending},
+    {NpcTwoPoseFigure, ActTwoPoseFigure},
     {NpcDripSpawner, ActDripSpawner},
-    {NpcEquipmentPicture, ActNpcPending},
+    {NpcEquipmentPicture, ActEquipmentPicture},
 };

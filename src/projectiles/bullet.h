@@ -40,7 +40,10 @@ enum BulletHitBits : uint32_t {
 
 // Bullet types the rest of the game names.
 enum BulletType : int32_t {
-  BulletStarTouch = 45,  // the orbiting stars' one-frame strike
+  BulletBeamLevel3 = 6,        // also fired by the companion's second gun
+  BulletGunLevel3 = 12,        // also fired by the companion's gun
+  BulletCharacterPierce = 43,  // the pet's shot
+  BulletStarTouch = 45,        // the orbiting stars' one-frame strike
 };
 
 struct BulletTypeInfo {

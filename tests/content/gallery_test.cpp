@@ -117,7 +117,8 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   std::string error;
   ASSERT_TRUE(
       ParseGallery("# a sheet\nsheet 21 Folk\nframes 90\nshots 1 45 90\nvisit 10\n"
-                   "type 70\ntype 70 right event 1000 flag 12\n",
+                   "type 70\ntype 70 right event 1000 flag 12\n"
+                   "type 352 direction 702 rowsheet 23\n",
                    "dir/stage.txt", &g, &error))
       << error;
   EXPECT_EQ(g.name, "stage");
@@ -126,11 +127,14 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   EXPECT_EQ(g.frames, 90);
   EXPECT_EQ(g.shots, (std::vector<int>{1, 45, 90}));
   EXPECT_EQ(g.visit, 10);
-  ASSERT_EQ(g.types.size(), 2u);
+  ASSERT_EQ(g.types.size(), 3u);
   EXPECT_EQ(g.types[1].direction, 2);
   EXPECT_EQ(g.types[1].event, 1000);
   EXPECT_EQ(g.types[1].flag, 12);
   EXPECT_EQ(g.types[1].line, 7);
+  EXPECT_EQ(g.types[1].row_sheet, -1);
+  EXPECT_EQ(g.types[2].direction, 702);
+  EXPECT_EQ(g.types[2].row_sheet, 23);
 
   struct Case {
     const char* text;
@@ -141,6 +145,8 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
       {"sheet 40\n", "g.txt:1: sheet needs a surface 0 to 39"},
       {"sheet 20\ntype 361\n", "g.txt:2: type needs a type number 0 to 360"},
       {"sheet 20\ntype 4 up\n", "g.txt:2: unknown \"up\""},
+      {"sheet 20\ntype 4 rowsheet 40\n", "g.txt:2: unknown \"rowsheet\""},
+      {"sheet 20\ntype 4 direction\n", "g.txt:2: unknown \"direction\""},
       {"sheet 20\nframes 0\n", "g.txt:2: frames needs a number 1 to 100000"},
       {"sheet 20\nshots 0\n", "g.txt:2: shot \"0\" is not a frame number from 1"},
       {"sheet 20\nframes 10\nshots 11\ntype 1\n", "g.txt: shot 11 lies after the last frame 10"},

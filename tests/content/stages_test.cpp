@@ -1,7 +1,7 @@
 // The stages of the first playable slice as the build makes them, entered with ChangeStage on
-// the built data folder: every file loads, the doors lead to stages, events and tiles that
-// exist, every flag a script waits for is set somewhere, and together the stages hold what
-// the slice is meant to show.
+// the built data folder: the engine's own entries start where the player can stand, and
+// together the stages hold what the slice is meant to show. The checks that apply to every
+// stage (ways, events, flags, messages) are in world_test.cpp.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -41,19 +41,10 @@ constexpr Entry kNewGame = {13, 200, 10, 8};
 // The slice: the stages a new game can walk to through doors.
 const std::set<int> kSliceStages = {13, 12, 11, 20, 15, 16};
 
-// A stage transfer found in a script: <TRA stage:event:x:y.
-struct Transfer {
-  int fromStage, fromEvent;
-  Entry to;
-};
-
 // What one stage holds, read after entering it.
 struct StageContents {
   std::vector<PlacedEntity> entities;
-  std::vector<Transfer> transfers;
-  std::set<int> flagsTested;  // <FLJ
-  std::set<int> flagsSet;     // <FL+
-  std::set<int> faces;        // <FAC, non-zero
+  std::set<int> faces;  // <FAC, non-zero
   std::set<uint8_t> attributes;
   std::map<int, int> weaponsGiven;  // <AM+ weapon:ammo
   bool asksYesNo = false;
@@ -106,17 +97,12 @@ class StagesTest : public ::testing::Test {
     c.entities = ReadEntities(stage);
     const char* text = reinterpret_cast<const char*>(CurrentScript.text);
     const int32_t size = ScriptTextSize();
-    int event = -1;
     for (int32_t i = 0; i < size; ++i) {
-      if (text[i] == '#') event = ReadScriptNumber(i + 1);
       if (text[i] != '<' || i + 4 > size) continue;
       auto arg = [&](int k) {
         return i + 4 + 5 * k + 4 <= size ? ReadScriptNumber(i + 4 + 5 * k) : -1;
       };
       const std::string name(text + i + 1, 3);
-      if (name == "TRA") c.transfers.push_back({stage, event, {arg(0), arg(1), arg(2), arg(3)}});
-      if (name == "FLJ") c.flagsTested.insert(arg(0));
-      if (name == "FL+") c.flagsSet.insert(arg(0));
       if (name == "FAC" && arg(0) != 0) c.faces.insert(arg(0));
       if (name == "YNJ") c.asksYesNo = true;
       if (name == "AM+") c.weaponsGiven[arg(0)] = arg(1);
@@ -166,70 +152,6 @@ TEST_F(StagesTest, TheEnginesOwnEntriesLoadAndStartTheirEvent) {
     EXPECT_GE(w, 21);
     EXPECT_GE(h, 16);
   }
-}
-
-TEST_F(StagesTest, EveryDoorLeadsToAStageEventAndTileThatExist) {
-  // Walk the doors from the new game's stage, as a player would.
-  std::map<int, StageContents> reached;
-  std::vector<int> todo = {kNewGame.stage};
-  while (!todo.empty()) {
-    const int stage = todo.back();
-    todo.pop_back();
-    if (reached.count(stage)) continue;
-    reached[stage] = Enter(stage);
-    for (const Transfer& t : reached[stage].transfers) {
-      ASSERT_TRUE(t.to.stage >= 0 && t.to.stage < kStageCount)
-          << "stage " << stage << " event " << t.fromEvent << " goes to stage " << t.to.stage;
-      todo.push_back(t.to.stage);
-    }
-  }
-  for (int stage : kSliceStages) EXPECT_TRUE(reached.count(stage)) << "no door leads to " << stage;
-
-  for (const auto& [stage, contents] : reached) {
-    // A scene (a stage with no display name) may end the game's mode instead.
-    const bool scene = StageTable[stage].name[0] == 0;
-    EXPECT_TRUE(scene || !contents.transfers.empty()) << "stage " << stage << " has no way out";
-    for (const Transfer& t : contents.transfers) {
-      const std::string what = "stage " + std::to_string(t.fromStage) + " event " +
-                               std::to_string(t.fromEvent) + " to stage " +
-                               std::to_string(t.to.stage);
-      ASSERT_TRUE(ChangeStage(t.to.stage, t.to.event, t.to.x, t.to.y)) << what;
-      EXPECT_TRUE(StartEvent(t.to.event)) << what << ": no event " << t.to.event;
-      ExpectStandingRoom(t.to, what);
-      // A door takes the player to a door of the other stage, a teleporter to a teleporter;
-      // a scene puts the player where it likes.
-      bool at_door = StageTable[t.to.stage].name[0] == 0;
-      for (const PlacedEntity& e : reached[t.to.stage].entities) {
-        at_door |= (e.type == NpcDoor || e.type == NpcTeleporter) && e.x == t.to.x && e.y == t.to.y;
-      }
-      EXPECT_TRUE(at_door) << what << ": no door or teleporter at tile " << t.to.x << ", "
-                           << t.to.y;
-    }
-    // Every character that runs an event finds it in the stage's script or in Head.
-    ASSERT_TRUE(ChangeStage(stage, 0, 0, 0));
-    for (const PlacedEntity& e : contents.entities) {
-      if (e.eventId == 0 || e.type == NpcPlaceholder) continue;
-      EXPECT_TRUE(StartEvent(e.eventId))
-          << "stage " << stage << ": the type " << e.type << " at " << e.x << ", " << e.y
-          << " runs event " << e.eventId << ", which no script holds";
-      if (e.type == NpcDoor) {
-        EXPECT_NE(e.traits & kTraitInspect, 0) << "stage " << stage << ": a door that can't "
-                                               << "be opened at " << e.x << ", " << e.y;
-      }
-    }
-  }
-
-  // A flag that a script or a placed character waits for is set somewhere in the slice;
-  // otherwise that door stays locked for ever.
-  std::set<int> set, waited;
-  for (const auto& [stage, contents] : reached) {
-    set.insert(contents.flagsSet.begin(), contents.flagsSet.end());
-    waited.insert(contents.flagsTested.begin(), contents.flagsTested.end());
-    for (const PlacedEntity& e : contents.entities) {
-      if (e.traits & (kTraitIfFlagSet | kTraitIfFlagClear)) waited.insert(e.flagId);
-    }
-  }
-  for (int flag : waited) EXPECT_TRUE(set.count(flag)) << "flag " << flag << " is never set";
 }
 
 TEST_F(StagesTest, TheSliceShowsEveryFeatureItIsMadeFor) {

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
-#include "maps/xml.h"
+#include "content/npc_types.h"
 #include "support/test_home.h"
 
 namespace {
@@ -54,6 +56,11 @@ std::string Edit(std::string text, const std::string& from, const std::string& t
 std::vector<uint8_t> Bytes(const TestHome& home, const std::string& name) {
   std::vector<unsigned char> b = home.Read(name);
   return std::vector<uint8_t>(b.begin(), b.end());
+}
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool SameEntity(const PlacedEntity& a, const PlacedEntity& b) {
@@ -109,15 +116,53 @@ TEST(MapTools, CompilesAMapWrittenByTiled) {
                                  });
 }
 
-TEST(MapTools, RefusesTheTiledFixtureSavedInBase64) {
+// The fixture saved by Tiled in each of its tile layer formats (and the old one-element-per-tile
+// form, written here) compiles to the same files as its CSV form.
+TEST(MapTools, EveryTileLayerFormatCompilesToTheSameMap) {
   TestHome home;
   std::string error;
-  EXPECT_FALSE(CompileMap(kFixtures + "/Fixture_base64.tmx", home.File("a.pxm"), home.File("a.pxe"),
-                          "", &error));
-  EXPECT_NE(error.find("Fixture_base64.tmx:8: the tile layer is not stored as CSV"),
-            std::string::npos)
+  ASSERT_TRUE(CompileMap(kFixtures + "/Fixture.tmx", home.File("csv.pxm"), home.File("csv.pxe"), "",
+                         &error))
       << error;
-  EXPECT_FALSE(home.Exists("a.pxm"));
+  // The old form: one <tile> element per cell, the empty ones without a gid.
+  std::string tiles;
+  const std::vector<uint8_t> csv = Bytes(home, "csv.pxm");
+  for (size_t k = 8; k < csv.size(); ++k) {
+    const int t = csv[k];
+    tiles += t == 0 ? "   <tile/>\n" : "   <tile gid=\"" + std::to_string(t + 1) + "\"/>\n";
+  }
+  std::string xml = ReadText(kFixtures + "/Fixture.tmx");
+  size_t from = xml.find("<data encoding=\"csv\">"), to = xml.find("</data>");
+  xml.replace(from, to - from, "<data>\n" + tiles + "  ");
+  home.Write("Fixture_xml.tmx", xml);
+  std::filesystem::copy_file(kFixtures + "/Fixture.tsx", home.File("Fixture.tsx"));
+  for (std::string path : {kFixtures + "/Fixture_base64.tmx", kFixtures + "/Fixture_zlib.tmx",
+                           kFixtures + "/Fixture_gzip.tmx", kFixtures + "/Fixture_zstd.tmx",
+                           home.File("Fixture_xml.tmx")}) {
+    SCOPED_TRACE(path);
+    ASSERT_TRUE(CompileMap(path, home.File("x.pxm"), home.File("x.pxe"), "", &error)) << error;
+    EXPECT_EQ(Bytes(home, "x.pxm"), Bytes(home, "csv.pxm"));
+    EXPECT_EQ(Bytes(home, "x.pxe"), Bytes(home, "csv.pxe"));
+  }
+}
+
+// Tile layers (a group's too) paint over each other in order, their empty cells and tile 0
+// leaving what lies below, hidden or not; a layer marked editorOnly is left out, tiles or
+// objects. Types come from Tiled's type field or the property, by number or by name.
+TEST(MapTools, LayersMergeInOrderAndPaintingAidsAreLeftOut) {
+  StageMaps stage;
+  std::string error;
+  ASSERT_TRUE(LoadTmx(kFixtures + "/Layers.tmx", &stage, &error)) << error;
+  std::vector<uint8_t> want(60, 5);
+  for (int x = 0; x < 10; ++x) want[50 + x] = 1;
+  want[2 * 10 + 3] = 18;
+  EXPECT_EQ(stage.tiles, want);
+  ExpectEntities(stage.entities, {
+                                     {1, 1, 0, 0, NpcHopper, 0},
+                                     {2, 2, 0, 100, NpcDoor, 0},
+                                     {3, 3, 0, 0, NpcHopper, 0},
+                                     {8, 4, 0, 0, NpcSign, 0},
+                                 });
 }
 
 TEST(MapTools, TiledFixtureSurvivesDecompileAndCompile) {
@@ -224,12 +269,10 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
     const char* error;
   } cases[] = {
       // The document.
-      {"</layer>", "</layr>", "x.tmx:16: </layr> closes <layer> opened at line 11"},
-      {"name=\"Tiles\"", "name=\"A&B\"", "x.tmx:11: a bare '&'"},
-      {"name=\"Tiles\"", "name=\"Tiles\" name=\"X\"", "x.tmx:11: the attribute name appears twice"},
-      {"encoding=\"UTF-8\"?>", "encoding=\"UTF-8\"?><!DOCTYPE map>",
-       "x.tmx:1: document type declarations are not supported"},
-      {"</map>", "", "the element <map> is not closed"},
+      {"</layer>", "</layr>", "x.tmx:16: a closing tag that does not match the element"},
+      {"name=\"Tiles\"", "name=Tiles", "x.tmx:11: a malformed attribute"},
+      {"<property name=\"type\"", "<property name=\"type\" <", "x.tmx:20: a malformed start tag"},
+      {"</map>", "", "x.tmx:25: the document ends before every element is closed"},
       // The map.
       {"orientation=\"orthogonal\"", "orientation=\"isometric\"",
        "x.tmx:2: the map must be orthogonal"},
@@ -242,12 +285,49 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
        "x.tmx:11: the map uses a second tileset"},
       {"</layer>\n",
        "</layer>\n <layer id=\"3\" name=\"B\"><data encoding=\"csv\">1</data></layer>\n",
-       "x.tmx:17: the map has a second tile layer"},
-      {"</layer>\n", "</layer>\n <group id=\"5\" name=\"G\"/>\n",
-       "x.tmx:17: layer groups are not supported"},
-      // The tile layer.
+       "x.tmx:17: the tile layer holds 1 tile; the map has 6"},
+      {"</layer>\n", "</layer>\n <group id=\"5\" name=\"G\">\n  <tileset/>\n </group>\n",
+       "x.tmx:18: unexpected <tileset> in a layer group"},
+      {"<layer id=\"1\" name=\"Tiles\" width=\"3\" height=\"2\">",
+       "<layer id=\"1\" name=\"Tiles\" width=\"3\" height=\"2\">\n"
+       "<properties><property name=\"editorOnly\" value=\"yes\"/></properties>",
+       "x.tmx:12: the layer's property editorOnly must be a bool"},
+      {"<layer id=\"1\" name=\"Tiles\" width=\"3\" height=\"2\">",
+       "<layer id=\"1\" name=\"Tiles\" width=\"3\" height=\"2\">\n"
+       "<properties><property name=\"editorOnly\" type=\"bool\" value=\"true\"/></properties>",
+       "x.tmx:2: the map has no tile layer (other than painting aids)"},
+      // The tile layer, in each of its formats.
       {"<data encoding=\"csv\">", "<data encoding=\"base64\">",
-       "x.tmx:12: the tile layer is not stored as CSV"},
+       "x.tmx:13: the tile layer's base64 data holds \",\""},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\">\n AQAAAAIAAAAD\n AAAABA*AAAAAAACAAAA\n",
+       "x.tmx:14: the tile layer's base64 data holds \"*\""},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAAAAAA=",
+       "x.tmx:12: the tile layer holds 5 tiles; the map has 6"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\">AQAAAAIAAAADAAAABAAAAAAAAAACAA",
+       "x.tmx:12: the tile layer holds 22 bytes, which is not a whole number of tiles"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\" compression=\"zlib\">eJxjZGBgYAJiZiBmYYAAEJ8RiAEA+AAO",
+       "x.tmx:12: the tile layer holds more than the map's 6 tiles"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\" compression=\"gzip\">H4sIAAAAAAACA2NkYGBgAmJmIGZhgAAQHwCNng==",
+       "x.tmx:12: the tile layer's gzip data is cut short"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\" compression=\"zstd\">eJxjZGBgYAJiZiBmYYAAEB8AAMAADQ==",
+       "x.tmx:12: the tile layer's zstd data is damaged"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n",
+       "<data encoding=\"base64\" compression=\"lz4\">eJxjZGBgYAJiZiBmYYAAEB8AAMAADQ==",
+       "x.tmx:12: the tile layer's compression \"lz4\" is unknown"},
+      {"<data encoding=\"csv\">", "<data encoding=\"csv\" compression=\"zlib\">",
+       "x.tmx:12: the tile layer is CSV, which cannot be compressed"},
+      {"<data encoding=\"csv\">", "<data encoding=\"hex\">",
+       "x.tmx:12: the tile layer's encoding \"hex\" is unknown"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n", "<data>\n<tile gid=\"1\"/>\n<tile gid=\"x\"/>\n",
+       "x.tmx:14: the gid of <tile> is not a tile number"},
+      {"<data encoding=\"csv\">\n1,2,3,\n4,0,2\n", "<data>\n<chunk x=\"0\" y=\"0\"/>\n",
+       "x.tmx:13: the tile layer is in chunks"},
       {"4,0,2", "4,0", "x.tmx:12: the tile layer holds 5 tiles; the map has 6"},
       {"4,0,2", "4,0,2,1", "x.tmx:14: the tile layer holds more than the map's 6 tiles"},
       {"4,0,2", "4,0,", "x.tmx:14: the tile layer ends with a comma"},
@@ -267,9 +347,18 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
       {"name=\"attribute\"", "name=\"attr\"", "x.tmx:7: tile 1: unknown property \"attr\""},
       // The entities.
       {"<property name=\"type\" type=\"int\" value=\"5\"/>", "",
-       "x.tmx:18: object 1 has no property \"type\""},
+       "x.tmx:18: object 1 has no type (give it a class, or the property \"type\""},
       {"value=\"5\"", "value=\"361\"",
-       "x.tmx:20: object 1: the property type must be a whole number from 0 to 360"},
+       "x.tmx:20: object 1: the type 361 is not a character type (0 to 360)"},
+      {"type=\"int\" value=\"5\"", "type=\"string\" value=\"Hoper\"",
+       "x.tmx:20: object 1: \"Hoper\" is not the name of a character type (did you mean Hopper"},
+      {"type=\"int\" value=\"5\"", "type=\"bool\" value=\"true\"",
+       "x.tmx:20: object 1: the property type must be of type int or string, not bool"},
+      {"<object id=\"1\" x", "<object id=\"1\" class=\"Dor\" x",
+       "x.tmx:18: object 1: its class \"Dor\" is not the name of a character type (did you mean "
+       "Door"},
+      {"<object id=\"1\" x", "<object id=\"1\" class=\"Door\" x",
+       "x.tmx:20: object 1: its class says type 18 (Door) but its property type says 5 (Hopper)"},
       {"name=\"eventId\"", "name=\"eventID\"", "x.tmx:21: object 1: unknown property \"eventID\""},
       {"value=\"100\"", "value=\"40000\"", "from -32768 to 32767, not \"40000\""},
       {"<property name=\"eventId\" type=\"int\" value=\"100\"/>",
@@ -291,6 +380,15 @@ TEST(MapTools, NamesTheFileLineAndFaultOfBadMaps) {
     EXPECT_FALSE(ParseTmx(Edit(kBaseTmx, c.from, c.to), "x.tmx", &stage, &error));
     EXPECT_NE(error.find(c.error), std::string::npos) << error;
   }
+  // Groups inside groups, deeper than any map needs.
+  std::string groups;
+  for (int i = 0; i < 40; ++i) groups += "<group id=\"" + std::to_string(10 + i) + "\">";
+  for (int i = 0; i < 40; ++i) groups += "</group>";
+  StageMaps stage;
+  std::string error;
+  EXPECT_FALSE(ParseTmx(Edit(kBaseTmx, "</layer>\n", "</layer>\n" + groups + "\n"), "x.tmx", &stage,
+                        &error));
+  EXPECT_EQ(error, "x.tmx:17: layer groups nest more than 32 deep");
 }
 
 TEST(MapTools, RefusesMoreEntitiesThanAStagePlacesButReadsThemAll) {

@@ -161,7 +161,7 @@ TEST_F(ManagerTest, EveryTypeDispatchesAndPendingTypesStayPut) {
   for (int type = 0; type < kNpcRoutineCount; ++type) {
     EXPECT_NE(NpcRoutineTable[type], nullptr) << type;
   }
-  const int pending[] = {2, 6, 10, 12, 26, 200, 360};
+  const int pending[] = {2, 6, 10, 12, 26, 200, 350};
   for (int type : pending) {
     EXPECT_EQ(NpcRoutineTable[type], &ActNpcPending) << type;
     ClearNpcs();

@@ -110,7 +110,8 @@ TEST_F(MemoryTest, HugePicturesCostNoMoreThanTheirSlots) {
   HeadlessOnPresent(nullptr);
   EXPECT_TRUE(HeadlessDialogs().empty()) << HeadlessDialogs()[0].text;
   EXPECT_EQ(HeadlessFrame(), 60);
-  EXPECT_LE(LargestAllocation(), 640u * 480 * 4) << "one slot of the logical screen at most";
+  EXPECT_LE(LargestAllocation(), 640u * 960 * 4)
+      << "the largest slot at most (the cast sheet's two screens)";
   EXPECT_GT(in_use, 20u * 640 * 480 * 4) << "the sheets took their slots' full size";
   EXPECT_LE(in_use, SurfaceBudgetBytes(2));
   EXPECT_EQ(GetSurfaceInfo(SurfLoading).width, 0) << "released at the end";

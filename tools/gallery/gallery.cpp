@@ -348,12 +348,17 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
           e.direction = 2;
         } else if (w[i] == "invisible") {
           e.invisible = true;
-        } else if ((w[i] == "event" || w[i] == "flag") && i + 1 < w.size() &&
+        } else if ((w[i] == "event" || w[i] == "flag" || w[i] == "direction") && i + 1 < w.size() &&
                    ParseNumber(w[i + 1], &n)) {
-          (w[i] == "event" ? e.event : e.flag) = n;
+          (w[i] == "event" ? e.event : w[i] == "flag" ? e.flag : e.direction) = n;
+          ++i;
+        } else if (w[i] == "rowsheet" && i + 1 < w.size() && ParseNumber(w[i + 1], &n) && n >= 0 &&
+                   n < kSurfaceCount) {
+          e.row_sheet = n;
           ++i;
         } else {
-          *error = at + "unknown \"" + w[i] + "\" (right, invisible, event N, flag N)";
+          *error = at + "unknown \"" + w[i] +
+                   "\" (right, invisible, event N, flag N, direction N, rowsheet N)";
           return false;
         }
       }
@@ -444,9 +449,11 @@ bool RunGallery(const Gallery& g, const std::string& home, GalleryResult* out, s
     const GalleryEntry& e = g.types[i];
     const std::string at = g.name + ":" + std::to_string(e.line) + ": type " + TypeLabel(e.type);
     const NpcTypeInfo* row = GetNpcTypeInfo(e.type);
-    if (row != nullptr && row->surface != g.surface) {
+    const int row_sheet = e.row_sheet >= 0 ? e.row_sheet : g.surface;
+    if (row != nullptr && row->surface != row_sheet) {
       out->problems.push_back(at + " draws from sheet " + std::to_string(row->surface) +
-                              ", not this gallery's " + std::to_string(g.surface));
+                              (e.row_sheet >= 0 ? ", not the rowsheet " : ", not this gallery's ") +
+                              std::to_string(row_sheet));
     }
     const PenPlace t = PenTileAt(static_cast<int>(i), kTypeColumn, kStandRow);
     Npc* n = SpawnNpc(e.type, t.x * kSubpixelsPerTile, t.y * kSubpixelsPerTile, 0, 0, e.direction,

@@ -9,9 +9,12 @@
 //   frames N               frames to run (default 600)
 //   shots F...             frames drawn whole (default: the last)
 //   visit N                frames the player stands in each pen before going on (default 40)
-//   type T [right] [event E] [flag F] [invisible]
-//                          a type of the sheet, facing left unless `right`, with the event and
-//                          flag numbers given; `invisible` for a type that draws nothing. A
+//   type T [right] [direction D] [event E] [flag F] [rowsheet S] [invisible]
+//                          a type of the sheet, facing left unless `right` (or made with the
+//                          direction value D, for a type that reads more from it), with the
+//                          event and flag numbers given; `rowsheet S` for a type whose table
+//                          row names sheet S but which draws from this one (its routine
+//                          switches sheets); `invisible` for a type that draws nothing. A
 //                          type may be listed more than once (both facings, other events).
 #pragma once
 
@@ -26,6 +29,7 @@ struct GalleryEntry {
   int32_t direction = 0;
   int32_t event = 0;
   int32_t flag = 0;
+  int row_sheet = -1;  // the sheet its table row names, when not the gallery's
   bool invisible = false;
   int line = 0;
 };

@@ -1,22 +1,108 @@
 #include "maps/tiled.h"
 
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#include "maps/xml.h"
+#include "content/npc_types.h"
+#include "maps/tile_data.h"
 
 namespace {
 
-std::string Where(const std::string& file, int line) {
-  return file + ":" + std::to_string(line) + ": ";
+using pugi::xml_attribute;
+using pugi::xml_node;
+
+// A document as read, with what its error messages need: the file's name and its lines.
+class Document {
+ public:
+  bool Parse(const std::string& text, const std::string& file, std::string* error);
+  const std::string& file() const { return file_; }
+  xml_node root() const { return xml_.document_element(); }
+  // The line of a byte of the text, and of a node's start tag or first character.
+  int LineAt(ptrdiff_t offset) const {
+    if (offset < 0) return 0;
+    auto next = std::upper_bound(line_starts_.begin(), line_starts_.end(),
+                                 static_cast<size_t>(offset) + skip_);
+    return static_cast<int>(next - line_starts_.begin());
+  }
+  int Line(xml_node n) const { return LineAt(n.offset_debug()); }
+
+ private:
+  std::string file_;
+  std::vector<size_t> line_starts_;
+  size_t skip_ = 0;  // a byte-order mark before what the parser sees
+  pugi::xml_document xml_;
+};
+
+const char* ParseStatusText(pugi::xml_parse_status status) {
+  switch (status) {
+    case pugi::status_unrecognized_tag:
+      return "a malformed tag";
+    case pugi::status_bad_pi:
+      return "a malformed processing instruction";
+    case pugi::status_bad_comment:
+      return "a malformed comment";
+    case pugi::status_bad_cdata:
+      return "a malformed CDATA section";
+    case pugi::status_bad_doctype:
+      return "a malformed document type declaration";
+    case pugi::status_bad_pcdata:
+      return "malformed text";
+    case pugi::status_bad_start_element:
+      return "a malformed start tag";
+    case pugi::status_bad_attribute:
+      return "a malformed attribute (each is a name, '=' and a value in quotes)";
+    case pugi::status_bad_end_element:
+      return "a malformed closing tag";
+    case pugi::status_end_element_mismatch:
+      return "a closing tag that does not match the element it closes";
+    case pugi::status_no_document_element:
+      return "the document has no root element";
+    default:
+      return nullptr;
+  }
 }
 
-bool Fail(std::string* error, const std::string& file, int line, const std::string& what) {
-  *error = Where(file, line) + what;
+bool Document::Parse(const std::string& text, const std::string& file, std::string* error) {
+  file_ = file;
+  skip_ = text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  line_starts_.assign(1, 0);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n') line_starts_.push_back(i + 1);
+  }
+  pugi::xml_parse_result result = xml_.load_buffer(text.data() + skip_, text.size() - skip_,
+                                                   pugi::parse_default, pugi::encoding_utf8);
+  if (!result) {
+    const char* what = ParseStatusText(result.status);
+    const size_t at = static_cast<size_t>(result.offset) + skip_;
+    if (result.status == pugi::status_end_element_mismatch &&
+        text.find_first_not_of(" \t\r\n", at) == std::string::npos) {
+      what = "the document ends before every element is closed";
+    }
+    *error = file + ":" + std::to_string(LineAt(result.offset)) + ": " +
+             (what ? what : result.description());
+    return false;
+  }
+  if (!root()) {
+    *error = file + ":1: the document has no root element";
+    return false;
+  }
+  return true;
+}
+
+bool Fail(std::string* error, const Document& doc, int line, const std::string& what) {
+  *error = doc.file() + ":" + std::to_string(line) + ": " + what;
   return false;
+}
+
+bool Fail(std::string* error, const Document& doc, xml_node at, const std::string& what) {
+  return Fail(error, doc, doc.Line(at), what);
 }
 
 bool ReadText(const std::string& path, std::string* text, std::string* error) {
@@ -36,39 +122,17 @@ std::string Folder(const std::string& path) {
   return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-// A whole number: optional '-', then decimal digits, or "0x" and hexadecimal digits.
-bool ParseInt(const std::string& s, long long* out) {
-  if (s.empty() || s.size() > 20) return false;
-  size_t i = 0;
-  bool negative = false;
-  if (s[0] == '-') {
-    negative = true;
-    i = 1;
+std::string Name(xml_node n) { return n.name(); }
+
+bool Is(xml_node n, const char* name) { return std::string(n.name()) == name; }
+
+// The element children of a node, in document order.
+std::vector<xml_node> Elements(xml_node n) {
+  std::vector<xml_node> out;
+  for (xml_node c = n.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_element) out.push_back(c);
   }
-  int base = 10;
-  if (s.compare(i, 2, "0x") == 0 || s.compare(i, 2, "0X") == 0) {
-    base = 16;
-    i += 2;
-  }
-  if (i >= s.size()) return false;
-  long long v = 0;
-  for (; i < s.size(); ++i) {
-    char c = s[i];
-    int d;
-    if (c >= '0' && c <= '9') {
-      d = c - '0';
-    } else if (base == 16 && c >= 'a' && c <= 'f') {
-      d = c - 'a' + 10;
-    } else if (base == 16 && c >= 'A' && c <= 'F') {
-      d = c - 'A' + 10;
-    } else {
-      return false;
-    }
-    v = v * base + d;
-    if (v > 0xFFFFFFFFLL) return false;
-  }
-  *out = negative ? -v : v;
-  return true;
+  return out;
 }
 
 // A finite decimal number as Tiled writes positions ("16", "24.5", "-3e-05").
@@ -83,105 +147,113 @@ bool ParseNumber(const std::string& s, double* out) {
 }
 
 // An integer attribute of `node`; `fallback` when it is absent and `required` is false.
-bool IntAttribute(const XmlNode& node, const char* key, bool required, long long fallback,
-                  long long* out, const std::string& file, std::string* error) {
-  const std::string* v = node.Attribute(key);
-  if (!v) {
-    if (required) return Fail(error, file, node.line, "<" + node.name + "> has no " + key);
+bool IntAttribute(const Document& doc, xml_node node, const char* key, bool required,
+                  long long fallback, long long* out, std::string* error) {
+  xml_attribute a = node.attribute(key);
+  if (!a) {
+    if (required) return Fail(error, doc, node, "<" + Name(node) + "> has no " + key);
     *out = fallback;
     return true;
   }
-  if (!ParseInt(*v, out)) {
-    return Fail(error, file, node.line,
-                "the " + std::string(key) + " of <" + node.name + "> is not a whole number: \"" +
-                    *v + "\"");
+  if (!ParseWholeNumber(a.value(), out)) {
+    return Fail(error, doc, node,
+                "the " + std::string(key) + " of <" + Name(node) + "> is not a whole number: \"" +
+                    a.value() + "\"");
   }
   return true;
 }
 
-bool NumberAttribute(const XmlNode& node, const char* key, double* out, const std::string& file,
+bool NumberAttribute(const Document& doc, xml_node node, const char* key, double* out,
                      std::string* error) {
-  const std::string* v = node.Attribute(key);
-  if (!v) {
+  xml_attribute a = node.attribute(key);
+  if (!a) {
     *out = 0;
     return true;
   }
-  if (!ParseNumber(*v, out)) {
-    return Fail(
-        error, file, node.line,
-        "the " + std::string(key) + " of <" + node.name + "> is not a number: \"" + *v + "\"");
+  if (!ParseNumber(a.value(), out)) {
+    return Fail(error, doc, node,
+                "the " + std::string(key) + " of <" + Name(node) + "> is not a number: \"" +
+                    a.value() + "\"");
   }
   return true;
 }
 
+// A property's value: its value attribute, or for a multi-line string its text.
+std::string PropertyValue(xml_node prop) {
+  xml_attribute v = prop.attribute("value");
+  return v ? v.value() : prop.child_value();
+}
+
 // A property meant as a whole number: Tiled's int type, or a string holding decimal or 0x hex.
-bool IntProperty(const XmlNode& prop, long long low, long long high, long long* out,
-                 const std::string& what, const std::string& file, std::string* error) {
-  const std::string* name = prop.Attribute("name");
-  const std::string* type = prop.Attribute("type");
-  const std::string* value = prop.Attribute("value");
-  std::string text = value ? *value : prop.text;
-  if (type && *type != "int" && *type != "string") {
-    return Fail(error, file, prop.line,
-                what + ": the property " + *name + " must be of type int, not " + *type);
+bool IntProperty(const Document& doc, xml_node prop, long long low, long long high, long long* out,
+                 const std::string& what, std::string* error) {
+  const std::string name = prop.attribute("name").value();
+  xml_attribute type = prop.attribute("type");
+  const std::string text = PropertyValue(prop);
+  if (type && std::string(type.value()) != "int" && std::string(type.value()) != "string") {
+    return Fail(error, doc, prop,
+                what + ": the property " + name + " must be of type int, not " + type.value());
   }
-  if (!ParseInt(text, out) || *out < low || *out > high) {
-    return Fail(error, file, prop.line,
-                what + ": the property " + *name + " must be a whole number from " +
+  if (!ParseWholeNumber(text, out) || *out < low || *out > high) {
+    return Fail(error, doc, prop,
+                what + ": the property " + name + " must be a whole number from " +
                     std::to_string(low) + " to " + std::to_string(high) + ", not \"" + text + "\"");
   }
   return true;
 }
 
-bool PropertyName(const XmlNode& prop, const std::string& file, std::string* error,
-                  std::string* name) {
-  if (prop.name != "property") {
-    return Fail(error, file, prop.line, "<properties> holds <" + prop.name + ">");
+// The <property> elements of a <properties> element.
+bool Properties(const Document& doc, xml_node props, std::vector<xml_node>* out,
+                std::string* error) {
+  out->clear();
+  for (xml_node prop : Elements(props)) {
+    if (!Is(prop, "property")) {
+      return Fail(error, doc, prop, "<properties> holds <" + Name(prop) + ">");
+    }
+    if (!prop.attribute("name")) return Fail(error, doc, prop, "a <property> has no name");
+    out->push_back(prop);
   }
-  const std::string* n = prop.Attribute("name");
-  if (!n) return Fail(error, file, prop.line, "a <property> has no name");
-  *name = *n;
   return true;
 }
 
-bool CheckSixteen(const XmlNode& node, const char* key, const std::string& file,
-                  std::string* error) {
+bool CheckSixteen(const Document& doc, xml_node node, const char* key, std::string* error) {
   long long v;
-  if (!IntAttribute(node, key, true, 0, &v, file, error)) return false;
+  if (!IntAttribute(doc, node, key, true, 0, &v, error)) return false;
   if (v != 16) {
-    return Fail(error, file, node.line,
-                "the " + std::string(key) + " of <" + node.name +
+    return Fail(error, doc, node,
+                "the " + std::string(key) + " of <" + Name(node) +
                     "> must be 16 (the game's tiles are 16 x 16 pixels), not " + std::to_string(v));
   }
   return true;
 }
 
-bool ReadTileElement(const XmlNode& tile, int tile_count, std::vector<bool>* seen,
-                     TiledTileset* out, const std::string& file, std::string* error) {
+bool ReadTileElement(const Document& doc, xml_node tile, int tile_count, std::vector<bool>* seen,
+                     TiledTileset* out, std::string* error) {
   long long id;
-  if (!IntAttribute(tile, "id", true, 0, &id, file, error)) return false;
+  if (!IntAttribute(doc, tile, "id", true, 0, &id, error)) return false;
   if (id < 0 || id >= tile_count) {
-    return Fail(error, file, tile.line,
+    return Fail(error, doc, tile,
                 "tile id " + std::to_string(id) + " is outside the tileset's " +
                     std::to_string(tile_count) + " tiles");
   }
   if ((*seen)[id]) {
-    return Fail(error, file, tile.line, "tile " + std::to_string(id) + " is described twice");
+    return Fail(error, doc, tile, "tile " + std::to_string(id) + " is described twice");
   }
   (*seen)[id] = true;
   std::string what = "tile " + std::to_string(id);
-  for (const XmlNode& child : tile.children) {
-    if (child.name != "properties") continue;  // animations and collision shapes: editor only
-    for (const XmlNode& prop : child.children) {
-      std::string name;
-      if (!PropertyName(prop, file, error, &name)) return false;
+  for (xml_node child : Elements(tile)) {
+    if (!Is(child, "properties")) continue;  // animations and collision shapes: editor only
+    std::vector<xml_node> props;
+    if (!Properties(doc, child, &props, error)) return false;
+    for (xml_node prop : props) {
+      const std::string name = prop.attribute("name").value();
       if (name != kAttributeProperty) {
-        return Fail(error, file, prop.line,
+        return Fail(error, doc, prop,
                     what + ": unknown property \"" + name + "\" (a tile's property is \"" +
                         kAttributeProperty + "\")");
       }
       long long v;
-      if (!IntProperty(prop, 0, 255, &v, what, file, error)) return false;
+      if (!IntProperty(doc, prop, 0, 255, &v, what, error)) return false;
       out->attributes[id] = static_cast<uint8_t>(v);
     }
   }
@@ -189,116 +261,82 @@ bool ReadTileElement(const XmlNode& tile, int tile_count, std::vector<bool>* see
 }
 
 // A <tileset> element with its contents, from a .tsx or embedded in a map.
-bool ReadTilesetElement(const XmlNode& ts, const std::string& file, TiledTileset* out,
-                        std::string* error) {
+bool ReadTilesetElement(const Document& doc, xml_node ts, TiledTileset* out, std::string* error) {
   *out = TiledTileset();
-  if (const std::string* name = ts.Attribute("name")) out->name = *name;
-  if (!CheckSixteen(ts, "tilewidth", file, error) || !CheckSixteen(ts, "tileheight", file, error)) {
+  out->name = ts.attribute("name").value();
+  if (!CheckSixteen(doc, ts, "tilewidth", error) || !CheckSixteen(doc, ts, "tileheight", error)) {
     return false;
   }
   long long columns, count, spacing, margin;
-  if (!IntAttribute(ts, "columns", false, 16, &columns, file, error) ||
-      !IntAttribute(ts, "tilecount", false, 256, &count, file, error) ||
-      !IntAttribute(ts, "spacing", false, 0, &spacing, file, error) ||
-      !IntAttribute(ts, "margin", false, 0, &margin, file, error)) {
+  if (!IntAttribute(doc, ts, "columns", false, 16, &columns, error) ||
+      !IntAttribute(doc, ts, "tilecount", false, 256, &count, error) ||
+      !IntAttribute(doc, ts, "spacing", false, 0, &spacing, error) ||
+      !IntAttribute(doc, ts, "margin", false, 0, &margin, error)) {
     return false;
   }
   if (columns != 16) {
-    return Fail(error, file, ts.line,
+    return Fail(error, doc, ts,
                 "the tileset has " + std::to_string(columns) +
                     " columns; the game's tileset image is 16 tiles (256 pixels) wide");
   }
   if (count < 0 || count > MapAttributeCount) {
-    return Fail(error, file, ts.line,
+    return Fail(error, doc, ts,
                 "the tileset has " + std::to_string(count) + " tiles; the game allows 256 at most");
   }
   if (spacing != 0 || margin != 0) {
-    return Fail(error, file, ts.line, "the tileset image must have no spacing and no margin");
+    return Fail(error, doc, ts, "the tileset image must have no spacing and no margin");
   }
   out->tileCount = static_cast<int>(count);
   std::vector<bool> seen(MapAttributeCount, false);
   bool have_image = false;
-  for (const XmlNode& child : ts.children) {
-    if (child.name == "image") {
-      if (have_image) return Fail(error, file, child.line, "the tileset has a second image");
+  for (xml_node child : Elements(ts)) {
+    if (Is(child, "image")) {
+      if (have_image) return Fail(error, doc, child, "the tileset has a second image");
       have_image = true;
-      const std::string* source = child.Attribute("source");
-      if (!source) return Fail(error, file, child.line, "the tileset image has no source");
-      out->image = *source;
+      xml_attribute source = child.attribute("source");
+      if (!source) return Fail(error, doc, child, "the tileset image has no source");
+      out->image = source.value();
       long long w, h;
-      if (!IntAttribute(child, "width", false, 256, &w, file, error) ||
-          !IntAttribute(child, "height", false, 256, &h, file, error)) {
+      if (!IntAttribute(doc, child, "width", false, 256, &w, error) ||
+          !IntAttribute(doc, child, "height", false, 256, &h, error)) {
         return false;
       }
       out->imageWidth = static_cast<int>(w);
       out->imageHeight = static_cast<int>(h);
-    } else if (child.name == "tile") {
-      if (!ReadTileElement(child, out->tileCount, &seen, out, file, error)) return false;
-    } else if (child.name == "properties" || child.name == "tileoffset" || child.name == "grid" ||
-               child.name == "wangsets" || child.name == "terraintypes" ||
-               child.name == "transformations" || child.name == "editorsettings") {
+    } else if (Is(child, "tile")) {
+      if (!ReadTileElement(doc, child, out->tileCount, &seen, out, error)) return false;
+    } else if (Is(child, "properties") || Is(child, "tileoffset") || Is(child, "grid") ||
+               Is(child, "wangsets") || Is(child, "terraintypes") || Is(child, "transformations") ||
+               Is(child, "editorsettings")) {
       // Editor settings; nothing of them reaches the game.
     } else {
-      return Fail(error, file, child.line, "unexpected <" + child.name + "> in the tileset");
+      return Fail(error, doc, child, "unexpected <" + Name(child) + "> in the tileset");
     }
   }
   if (!have_image) {
-    return Fail(error, file, ts.line, "the tileset has no image (one image of 16 columns)");
+    return Fail(error, doc, ts, "the tileset has no image (one image of 16 columns)");
   }
   return true;
 }
 
-// Splits CSV tile data into cells, each with the line it stands on.
-bool ReadCsv(const XmlNode& data, int32_t expected, std::vector<uint32_t>* cells,
-             std::vector<int>* lines, const std::string& file, std::string* error) {
-  const std::string& t = data.text;
-  int line = data.textLine ? data.textLine : data.line;
-  size_t i = 0;
-  auto skip_space = [&] {
-    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\r' || t[i] == '\n')) {
-      if (t[i] == '\n') ++line;
-      ++i;
+// Whether a layer is only a painting aid: its bool property editorOnly is true.
+bool IsEditorOnly(const Document& doc, xml_node layer, bool* aid, std::string* error) {
+  *aid = false;
+  for (xml_node child : Elements(layer)) {
+    if (!Is(child, "properties")) continue;
+    std::vector<xml_node> props;
+    if (!Properties(doc, child, &props, error)) return false;
+    for (xml_node prop : props) {
+      if (std::string(prop.attribute("name").value()) != kEditorOnlyProperty) continue;
+      xml_attribute type = prop.attribute("type");
+      const std::string value = PropertyValue(prop);
+      if ((type && std::string(type.value()) != "bool") || (value != "true" && value != "false")) {
+        return Fail(error, doc, prop,
+                    std::string("the layer's property ") + kEditorOnlyProperty +
+                        " must be a bool (true or false)");
+      }
+      *aid = value == "true";
     }
-  };
-  skip_space();
-  if (i == t.size()) {
-    if (expected != 0) return Fail(error, file, data.line, "the tile layer holds no tiles");
-    return true;
-  }
-  int comma_line = line;
-  for (;;) {
-    skip_space();
-    size_t start = i;
-    while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
-    if (i == start) {
-      if (i == t.size()) return Fail(error, file, comma_line, "the tile layer ends with a comma");
-      return Fail(
-          error, file, line,
-          "the tile layer holds \"" + std::string(1, t[i]) + "\" where a tile number belongs");
-    }
-    if (i - start > 10) return Fail(error, file, line, "a tile number is too long");
-    unsigned long long gid = std::strtoull(t.substr(start, i - start).c_str(), nullptr, 10);
-    if (gid > 0xFFFFFFFFull) return Fail(error, file, line, "a tile number is too large");
-    if (static_cast<int64_t>(cells->size()) >= expected) {
-      return Fail(
-          error, file, line,
-          "the tile layer holds more than the map's " + std::to_string(expected) + " tiles");
-    }
-    cells->push_back(static_cast<uint32_t>(gid));
-    lines->push_back(line);
-    skip_space();
-    if (i == t.size()) break;
-    if (t[i] != ',') {
-      return Fail(error, file, line,
-                  "the tile layer holds \"" + std::string(1, t[i]) + "\" between tile numbers");
-    }
-    comma_line = line;
-    ++i;
-  }
-  if (static_cast<int64_t>(cells->size()) != expected) {
-    return Fail(error, file, data.line,
-                "the tile layer holds " + std::to_string(cells->size()) + " tiles; the map has " +
-                    std::to_string(expected));
   }
   return true;
 }
@@ -307,142 +345,234 @@ bool ReadCsv(const XmlNode& data, int32_t expected, std::vector<uint32_t>* cells
 // diagonally, and rotated (hexagonal maps).
 constexpr uint32_t kGidFlagMask = 0xF0000000u;
 
-bool ReadTileLayer(const XmlNode& layer, int firstgid, int tile_count, StageMaps* out,
-                   const std::string& file, std::string* error) {
+// One tile layer, painted over what the layers before it left: its non-empty cells win.
+bool ReadTileLayer(const Document& doc, xml_node layer, int firstgid, int tile_count,
+                   StageMaps* out, std::string* error) {
   long long w, h;
-  if (!IntAttribute(layer, "width", false, out->width, &w, file, error) ||
-      !IntAttribute(layer, "height", false, out->height, &h, file, error)) {
+  if (!IntAttribute(doc, layer, "width", false, out->width, &w, error) ||
+      !IntAttribute(doc, layer, "height", false, out->height, &h, error)) {
     return false;
   }
   if (w != out->width || h != out->height) {
-    return Fail(error, file, layer.line, "the tile layer's size differs from the map's");
+    return Fail(error, doc, layer, "the tile layer's size differs from the map's");
   }
-  const XmlNode* data = nullptr;
-  for (const XmlNode& child : layer.children) {
-    if (child.name == "data") {
-      if (data) return Fail(error, file, child.line, "the tile layer has a second <data>");
-      data = &child;
-    } else if (child.name != "properties") {
-      return Fail(error, file, child.line, "unexpected <" + child.name + "> in the tile layer");
+  xml_node data;
+  for (xml_node child : Elements(layer)) {
+    if (Is(child, "data")) {
+      if (data) return Fail(error, doc, child, "the tile layer has a second <data>");
+      data = child;
+    } else if (!Is(child, "properties")) {
+      return Fail(error, doc, child, "unexpected <" + Name(child) + "> in the tile layer");
     }
   }
-  if (!data) return Fail(error, file, layer.line, "the tile layer has no <data>");
-  const std::string* encoding = data->Attribute("encoding");
-  if (!encoding || *encoding != "csv" || data->Attribute("compression")) {
-    return Fail(error, file, data->line,
-                "the tile layer is not stored as CSV (in Tiled: Map > Map Properties > Tile "
-                "Layer Format > CSV)");
+  if (!data) return Fail(error, doc, layer, "the tile layer has no <data>");
+  TileLayerData in;
+  in.encoding = data.attribute("encoding").value();
+  in.compression = data.attribute("compression").value();
+  in.line = doc.Line(data);
+  for (xml_node c = data.first_child(); c; c = c.next_sibling()) {
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) {
+      in.runs.emplace_back(in.text.size(), doc.Line(c));
+      in.text += c.value();
+    } else if (c.type() == pugi::node_element && Is(c, "tile")) {
+      in.tiles.emplace_back(c.attribute("gid").value(), doc.Line(c));
+    } else if (c.type() == pugi::node_element && Is(c, "chunk")) {
+      return Fail(error, doc, c, "the tile layer is in chunks, which only infinite maps have");
+    } else if (c.type() == pugi::node_element) {
+      return Fail(error, doc, c, "unexpected <" + Name(c) + "> in the tile layer's data");
+    }
   }
-  if (!data->children.empty()) {
-    return Fail(error, file, data->children[0].line,
-                "the tile layer holds <" + data->children[0].name + "> inside its CSV data");
-  }
-  int32_t expected = static_cast<int32_t>(out->width) * out->height;
+  const int32_t expected = static_cast<int32_t>(out->width) * out->height;
   std::vector<uint32_t> cells;
   std::vector<int> lines;
-  if (!ReadCsv(*data, expected, &cells, &lines, file, error)) return false;
-  out->tiles.assign(static_cast<size_t>(expected), 0);
+  TileDataError bad;
+  if (!DecodeTileData(in, expected, &cells, &lines, &bad)) {
+    return Fail(error, doc, bad.line, bad.what);
+  }
+  out->tiles.resize(static_cast<size_t>(expected), 0);
   for (size_t k = 0; k < cells.size(); ++k) {
     uint32_t gid = cells[k];
     std::string at =
         "column " + std::to_string(k % out->width) + ", row " + std::to_string(k / out->width);
     if (gid & kGidFlagMask) {
-      return Fail(error, file, lines[k],
+      return Fail(error, doc, lines[k],
                   "the tile at " + at + " is flipped or rotated; the game draws tiles as they are");
     }
-    if (gid == 0) continue;  // an empty cell is tile 0
+    if (gid == 0) continue;  // an empty cell leaves what the layers before it hold
     if (gid < static_cast<uint32_t>(firstgid) ||
         gid - static_cast<uint32_t>(firstgid) >= static_cast<uint32_t>(tile_count)) {
-      return Fail(error, file, lines[k],
+      return Fail(error, doc, lines[k],
                   "the tile at " + at + " (" + std::to_string(gid) +
                       ") is not a tile of the map's tileset");
     }
-    out->tiles[k] = static_cast<uint8_t>(gid - firstgid);
+    const uint8_t tile = static_cast<uint8_t>(gid - firstgid);
+    if (tile != 0) out->tiles[k] = tile;  // tile 0 is the empty tile too
   }
   return true;
 }
 
-bool ReadObject(const XmlNode& obj, StageMaps* out, const std::string& file, std::string* error) {
+int EditDistance(const std::string& a, const std::string& b) {
+  std::vector<int> row(b.size() + 1);
+  for (size_t j = 0; j <= b.size(); ++j) row[j] = static_cast<int>(j);
+  for (size_t i = 1; i <= a.size(); ++i) {
+    int diagonal = row[0];
+    row[0] = static_cast<int>(i);
+    for (size_t j = 1; j <= b.size(); ++j) {
+      int up = row[j];
+      bool same = std::tolower(static_cast<unsigned char>(a[i - 1])) ==
+                  std::tolower(static_cast<unsigned char>(b[j - 1]));
+      row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = up;
+    }
+  }
+  return row[b.size()];
+}
+
+}  // namespace
+
+bool ParseEntityType(const std::string& text, int* type, std::string* why) {
+  long long v;
+  if (ParseWholeNumber(text, &v)) {
+    if (v < 0 || v > kMaxEntityType) {
+      *why = "the type " + text + " is not a character type (0 to " +
+             std::to_string(kMaxEntityType) + ")";
+      return false;
+    }
+    *type = static_cast<int>(v);
+    return true;
+  }
+  for (int t = 0; t <= kMaxEntityType; ++t) {
+    if (text == kNpcTypeNames[t]) {
+      *type = t;
+      return true;
+    }
+  }
+  *why = "\"" + text + "\" is not the name of a character type";
+  std::string close;
+  for (int t = 0; t <= kMaxEntityType; ++t) {
+    if (EditDistance(text, kNpcTypeNames[t]) <= 2) {
+      close += std::string(close.empty() ? "" : ", ") + kNpcTypeNames[t];
+    }
+  }
+  if (!close.empty()) *why += " (did you mean " + close + "?)";
+  return false;
+}
+
+namespace {
+
+bool ReadObject(const Document& doc, xml_node obj, StageMaps* out, std::string* error) {
   std::string what = "object";
-  if (const std::string* id = obj.Attribute("id")) what += " " + *id;
-  if (obj.Attribute("template")) {
-    return Fail(error, file, obj.line,
+  if (xml_attribute id = obj.attribute("id")) what += std::string(" ") + id.value();
+  if (obj.attribute("template")) {
+    return Fail(error, doc, obj,
                 what + " comes from a template; detach it (or export with --detach-templates)");
   }
-  if (obj.Attribute("gid")) {
-    return Fail(error, file, obj.line,
-                what + " is a tile object; entities are rectangles or points");
+  if (obj.attribute("gid")) {
+    return Fail(error, doc, obj, what + " is a tile object; entities are rectangles or points");
   }
   double x, y, w, h, rotation;
-  if (!NumberAttribute(obj, "x", &x, file, error) || !NumberAttribute(obj, "y", &y, file, error) ||
-      !NumberAttribute(obj, "width", &w, file, error) ||
-      !NumberAttribute(obj, "height", &h, file, error) ||
-      !NumberAttribute(obj, "rotation", &rotation, file, error)) {
+  if (!NumberAttribute(doc, obj, "x", &x, error) || !NumberAttribute(doc, obj, "y", &y, error) ||
+      !NumberAttribute(doc, obj, "width", &w, error) ||
+      !NumberAttribute(doc, obj, "height", &h, error) ||
+      !NumberAttribute(doc, obj, "rotation", &rotation, error)) {
     return false;
   }
-  if (rotation != 0) return Fail(error, file, obj.line, what + " is rotated");
+  if (rotation != 0) return Fail(error, doc, obj, what + " is rotated");
   PlacedEntity e = {};
-  bool have_type = false;
-  for (const XmlNode& child : obj.children) {
-    if (child.name == "point" || child.name == "ellipse") continue;
-    if (child.name != "properties") {
-      return Fail(error, file, child.line,
-                  what + " is a " + child.name + "; entities are rectangles or points");
+  // The type: the object's class (its type in older Tiled), the property "type", or both
+  // when they agree.
+  int class_type = -1;
+  std::string class_text = obj.attribute("class").value();
+  if (class_text.empty()) class_text = obj.attribute("type").value();
+  if (!class_text.empty()) {
+    std::string why;
+    if (!ParseEntityType(class_text, &class_type, &why)) {
+      return Fail(error, doc, obj, what + ": its class " + why);
     }
-    for (const XmlNode& prop : child.children) {
-      std::string name;
-      if (!PropertyName(prop, file, error, &name)) return false;
+  }
+  int property_type = -1;
+  int property_line = 0;
+  for (xml_node child : Elements(obj)) {
+    if (Is(child, "point") || Is(child, "ellipse")) continue;
+    if (!Is(child, "properties")) {
+      return Fail(error, doc, child,
+                  what + " is a " + Name(child) + "; entities are rectangles or points");
+    }
+    std::vector<xml_node> props;
+    if (!Properties(doc, child, &props, error)) return false;
+    for (xml_node prop : props) {
+      const std::string name = prop.attribute("name").value();
       long long v;
       if (name == "type") {
-        if (!IntProperty(prop, 0, kMaxEntityType, &v, what, file, error)) return false;
-        e.type = static_cast<int16_t>(v);
-        have_type = true;
+        xml_attribute type = prop.attribute("type");
+        std::string why;
+        if (type && std::string(type.value()) != "int" && std::string(type.value()) != "string") {
+          return Fail(
+              error, doc, prop,
+              what + ": the property type must be of type int or string, not " + type.value());
+        }
+        if (!ParseEntityType(PropertyValue(prop), &property_type, &why)) {
+          return Fail(error, doc, prop, what + ": " + why);
+        }
+        property_line = doc.Line(prop);
       } else if (name == "flagId" || name == "eventId") {
-        if (!IntProperty(prop, INT16_MIN, INT16_MAX, &v, what, file, error)) return false;
+        if (!IntProperty(doc, prop, INT16_MIN, INT16_MAX, &v, what, error)) return false;
         (name == "flagId" ? e.flagId : e.eventId) = static_cast<int16_t>(v);
       } else if (name == "traits") {
-        if (!IntProperty(prop, 0, UINT16_MAX, &v, what, file, error)) return false;
+        if (!IntProperty(doc, prop, 0, UINT16_MAX, &v, what, error)) return false;
         e.traits = static_cast<uint16_t>(v);
       } else {
-        return Fail(error, file, prop.line,
+        return Fail(error, doc, prop,
                     what + ": unknown property \"" + name +
                         "\" (an entity's properties are type, flagId, eventId and traits)");
       }
     }
   }
-  if (!have_type) return Fail(error, file, obj.line, what + " has no property \"type\"");
+  if (class_type >= 0 && property_type >= 0 && class_type != property_type) {
+    return Fail(error, doc, property_line,
+                what + ": its class says type " + std::to_string(class_type) + " (" +
+                    kNpcTypeNames[class_type] + ") but its property type says " +
+                    std::to_string(property_type) + " (" + kNpcTypeNames[property_type] + ")");
+  }
+  if (class_type < 0 && property_type < 0) {
+    return Fail(error, doc, obj,
+                what +
+                    " has no type (give it a class, or the property \"type\", with a "
+                    "character type's number or name)");
+  }
+  e.type = static_cast<int16_t>(class_type >= 0 ? class_type : property_type);
   // The entity stands on the tile under the object's centre.
   double tx = std::floor((x + w / 2) / 16);
   double ty = std::floor((y + h / 2) / 16);
   if (tx < INT16_MIN || tx > INT16_MAX || ty < INT16_MIN || ty > INT16_MAX) {
-    return Fail(error, file, obj.line, what + " lies too far outside the map");
+    return Fail(error, doc, obj, what + " lies too far outside the map");
   }
   e.x = static_cast<int16_t>(tx);
   e.y = static_cast<int16_t>(ty);
   out->entities.push_back(e);
+  out->entityLines.push_back(doc.Line(obj));
   return true;
 }
 
-bool ReadObjectLayer(const XmlNode& group, StageMaps* out, const std::string& file,
-                     std::string* error) {
-  for (const XmlNode& child : group.children) {
-    if (child.name == "object") {
-      if (!ReadObject(child, out, file, error)) return false;
-    } else if (child.name != "properties") {
-      return Fail(error, file, child.line, "unexpected <" + child.name + "> in the object layer");
+bool ReadObjectLayer(const Document& doc, xml_node group, StageMaps* out, std::string* error) {
+  for (xml_node child : Elements(group)) {
+    if (Is(child, "object")) {
+      if (!ReadObject(doc, child, out, error)) return false;
+    } else if (!Is(child, "properties")) {
+      return Fail(error, doc, child, "unexpected <" + Name(child) + "> in the object layer");
     }
   }
   return true;
 }
 
-bool ReadMapProperties(const XmlNode& props, StageMaps* out, const std::string& file,
-                       std::string* error) {
-  for (const XmlNode& prop : props.children) {
-    std::string name;
-    if (!PropertyName(prop, file, error, &name)) return false;
+bool ReadMapProperties(const Document& doc, xml_node props, StageMaps* out, std::string* error) {
+  std::vector<xml_node> list;
+  if (!Properties(doc, props, &list, error)) return false;
+  for (xml_node prop : list) {
+    const std::string name = prop.attribute("name").value();
     long long v;
     if (name == "mapTagByte" || name == "entityTagByte") {
-      if (!IntProperty(prop, 0, 255, &v, "the map", file, error)) return false;
+      if (!IntProperty(doc, prop, 0, 255, &v, "the map", error)) return false;
       (name == "mapTagByte" ? out->mapTagByte : out->entityTagByte) = static_cast<uint8_t>(v);
     }
     // Any other map property is the content maker's own note.
@@ -450,94 +580,145 @@ bool ReadMapProperties(const XmlNode& props, StageMaps* out, const std::string& 
   return true;
 }
 
+// The layers that reach the game, in drawing order, groups opened; painting aids left out.
+struct MapLayers {
+  std::vector<xml_node> tiles;
+  std::vector<xml_node> objects;
+};
+
+// Layer groups nest this deep at most.
+constexpr int kMaxGroupDepth = 32;
+
+bool CollectLayers(const Document& doc, xml_node parent, int depth, MapLayers* layers,
+                   std::string* error) {
+  if (depth > kMaxGroupDepth) {
+    return Fail(error, doc, parent,
+                "layer groups nest more than " + std::to_string(kMaxGroupDepth) + " deep");
+  }
+  for (xml_node child : Elements(parent)) {
+    const bool layer = Is(child, "layer") || Is(child, "objectgroup") || Is(child, "group");
+    if (!layer) {
+      if (Is(child, "imagelayer") || Is(child, "properties")) continue;  // reference pictures
+      if (Is(parent, "map")) continue;  // the map's own elements are read by the caller
+      return Fail(error, doc, child, "unexpected <" + Name(child) + "> in a layer group");
+    }
+    bool aid;
+    if (!IsEditorOnly(doc, child, &aid, error)) return false;
+    if (aid) continue;
+    if (Is(child, "layer")) {
+      layers->tiles.push_back(child);
+    } else if (Is(child, "objectgroup")) {
+      layers->objects.push_back(child);
+    } else if (!CollectLayers(doc, child, depth + 1, layers, error)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool ParseTmxIn(const std::string& text, const std::string& file, const std::string& folder,
                 StageMaps* out, std::string* error) {
-  XmlNode root;
-  if (!ParseXml(text, file, &root, error)) return false;
-  if (root.name != "map") {
-    return Fail(error, file, root.line, "the root element is <" + root.name + ">, not <map>");
+  Document doc;
+  if (!doc.Parse(text, file, error)) return false;
+  xml_node root = doc.root();
+  if (!Is(root, "map")) {
+    return Fail(error, doc, root, "the root element is <" + Name(root) + ">, not <map>");
   }
   *out = StageMaps();
-  const std::string* orientation = root.Attribute("orientation");
-  if (!orientation || *orientation != "orthogonal") {
-    return Fail(error, file, root.line, "the map must be orthogonal");
+  if (std::string(root.attribute("orientation").value()) != "orthogonal") {
+    return Fail(error, doc, root, "the map must be orthogonal");
   }
   long long infinite, w, h;
-  if (!IntAttribute(root, "infinite", false, 0, &infinite, file, error)) return false;
-  if (infinite != 0) return Fail(error, file, root.line, "the map must not be infinite");
-  if (!CheckSixteen(root, "tilewidth", file, error) ||
-      !CheckSixteen(root, "tileheight", file, error) ||
-      !IntAttribute(root, "width", true, 0, &w, file, error) ||
-      !IntAttribute(root, "height", true, 0, &h, file, error)) {
+  if (!IntAttribute(doc, root, "infinite", false, 0, &infinite, error)) return false;
+  if (infinite != 0) return Fail(error, doc, root, "the map must not be infinite");
+  if (!CheckSixteen(doc, root, "tilewidth", error) ||
+      !CheckSixteen(doc, root, "tileheight", error) ||
+      !IntAttribute(doc, root, "width", true, 0, &w, error) ||
+      !IntAttribute(doc, root, "height", true, 0, &h, error)) {
     return false;
   }
   if (w < 0 || h < 0 || w > INT16_MAX || h > INT16_MAX) {
-    return Fail(error, file, root.line, "the map's width and height must be 0 to 32767");
+    return Fail(error, doc, root, "the map's width and height must be 0 to 32767");
   }
   if (w * h > MapTileCapacity) {
-    return Fail(error, file, root.line,
+    return Fail(error, doc, root,
                 "the map has " + std::to_string(w * h) + " tiles; the game holds " +
                     std::to_string(MapTileCapacity) + " at most");
   }
   out->width = static_cast<int16_t>(w);
   out->height = static_cast<int16_t>(h);
 
-  const XmlNode* tileset = nullptr;
-  const XmlNode* layer = nullptr;
-  const XmlNode* objects = nullptr;
-  for (const XmlNode& child : root.children) {
-    if (child.name == "tileset") {
+  xml_node tileset;
+  for (xml_node child : Elements(root)) {
+    if (Is(child, "tileset")) {
       if (tileset) {
-        return Fail(error, file, child.line,
+        return Fail(error, doc, child,
                     "the map uses a second tileset; a stage is drawn from one tileset");
       }
-      tileset = &child;
-    } else if (child.name == "layer") {
-      if (layer) {
-        return Fail(error, file, child.line,
-                    "the map has a second tile layer; a stage has one (the attributes say "
-                    "which tiles are drawn in front)");
-      }
-      layer = &child;
-    } else if (child.name == "objectgroup") {
-      if (objects) {
-        return Fail(error, file, child.line,
-                    "the map has a second object layer; the entities belong in one");
-      }
-      objects = &child;
-    } else if (child.name == "properties") {
-      if (!ReadMapProperties(child, out, file, error)) return false;
-    } else if (child.name == "imagelayer" || child.name == "editorsettings") {
-      // Reference pictures and editor settings; nothing of them reaches the game.
-    } else if (child.name == "group") {
-      return Fail(error, file, child.line, "layer groups are not supported; ungroup the layers");
-    } else {
-      return Fail(error, file, child.line, "unexpected <" + child.name + "> in the map");
+      tileset = child;
+    } else if (Is(child, "properties")) {
+      if (!ReadMapProperties(doc, child, out, error)) return false;
+    } else if (!Is(child, "layer") && !Is(child, "objectgroup") && !Is(child, "group") &&
+               !Is(child, "imagelayer") && !Is(child, "editorsettings")) {
+      return Fail(error, doc, child, "unexpected <" + Name(child) + "> in the map");
     }
   }
-  if (!tileset) return Fail(error, file, root.line, "the map has no tileset");
-  if (!layer) return Fail(error, file, root.line, "the map has no tile layer");
+  MapLayers layers;
+  if (!CollectLayers(doc, root, 0, &layers, error)) return false;
+  if (!tileset) return Fail(error, doc, root, "the map has no tileset");
+  if (layers.tiles.empty()) {
+    return Fail(error, doc, root, "the map has no tile layer (other than painting aids)");
+  }
 
   long long firstgid;
-  if (!IntAttribute(*tileset, "firstgid", true, 0, &firstgid, file, error)) return false;
+  if (!IntAttribute(doc, tileset, "firstgid", true, 0, &firstgid, error)) return false;
   if (firstgid < 1 || firstgid > 0x0FFFFFFF) {
-    return Fail(error, file, tileset->line, "the tileset's firstgid must be 1 or more");
+    return Fail(error, doc, tileset, "the tileset's firstgid must be 1 or more");
   }
-  if (const std::string* source = tileset->Attribute("source")) {
+  if (xml_attribute source = tileset.attribute("source")) {
     if (folder.empty()) {
-      return Fail(error, file, tileset->line, "an external tileset cannot be read here");
+      return Fail(error, doc, tileset, "an external tileset cannot be read here");
     }
-    std::string path = !source->empty() && (*source)[0] == '/' ? *source : folder + "/" + *source;
+    const std::string s = source.value();
+    std::string path = !s.empty() && s[0] == '/' ? s : folder + "/" + s;
     if (!LoadTsx(path, &out->tileset, error)) return false;
-  } else if (!ReadTilesetElement(*tileset, file, &out->tileset, error)) {
+  } else if (!ReadTilesetElement(doc, tileset, &out->tileset, error)) {
     return false;
   }
-  if (!ReadTileLayer(*layer, static_cast<int>(firstgid), out->tileset.tileCount, out, file,
-                     error)) {
-    return false;
+  for (xml_node layer : layers.tiles) {
+    if (!ReadTileLayer(doc, layer, static_cast<int>(firstgid), out->tileset.tileCount, out,
+                       error)) {
+      return false;
+    }
   }
-  if (objects && !ReadObjectLayer(*objects, out, file, error)) return false;
+  for (xml_node group : layers.objects) {
+    if (!ReadObjectLayer(doc, group, out, error)) return false;
+  }
   return true;
+}
+
+std::string EscapeXml(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out.push_back(c);
+    }
+  }
+  return out;
 }
 
 void PutIntProperty(std::ostringstream& o, const char* indent, const char* name, long long v) {
@@ -548,12 +729,13 @@ void PutIntProperty(std::ostringstream& o, const char* indent, const char* name,
 
 bool ParseTsx(const std::string& text, const std::string& file, TiledTileset* out,
               std::string* error) {
-  XmlNode root;
-  if (!ParseXml(text, file, &root, error)) return false;
-  if (root.name != "tileset") {
-    return Fail(error, file, root.line, "the root element is <" + root.name + ">, not <tileset>");
+  Document doc;
+  if (!doc.Parse(text, file, error)) return false;
+  xml_node root = doc.root();
+  if (!Is(root, "tileset")) {
+    return Fail(error, doc, root, "the root element is <" + Name(root) + ">, not <tileset>");
   }
-  return ReadTilesetElement(root, file, out, error);
+  return ReadTilesetElement(doc, root, out, error);
 }
 
 bool LoadTsx(const std::string& path, TiledTileset* out, std::string* error) {

@@ -1,8 +1,10 @@
 // Tiled maps and tilesets, as the map tools read and write them (conventions in README.md).
 //
-// A map (.tmx): orthogonal, 16 x 16 pixel tiles, not infinite; one tileset; one tile layer in
-// CSV; at most one object layer whose objects are the placed characters. A tileset (.tsx):
-// 16 x 16 tiles in 16 columns, at most 256 tiles, the int property "attribute" on each tile.
+// A map (.tmx): orthogonal, 16 x 16 pixel tiles, not infinite; one tileset; tile layers in any
+// of Tiled's formats, merged in order (a later layer's non-empty cells win); object layers whose
+// objects are the placed characters, in layer order. A layer whose bool property editorOnly is
+// true is a painting aid and left out. A tileset (.tsx): 16 x 16 tiles in 16 columns, at most
+// 256 tiles, the int property "attribute" on each tile.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,7 @@ struct StageMaps {
   int16_t height = 0;
   std::vector<uint8_t> tiles;  // width x height, row-major
   std::vector<PlacedEntity> entities;
+  std::vector<int> entityLines;  // the .tmx line of each entity's <object>, when read from one
   uint8_t mapTagByte = 0;
   uint8_t entityTagByte = 0;
   TiledTileset tileset;
@@ -35,8 +38,14 @@ struct StageMaps {
 
 // Tiled's name for the tile property that holds a tile's attribute.
 constexpr const char* kAttributeProperty = "attribute";
+// The bool layer property that marks a layer as a painting aid, left out of the stage.
+constexpr const char* kEditorOnlyProperty = "editorOnly";
 // The highest character type with a behaviour.
 constexpr int kMaxEntityType = static_cast<int>(kNpcTypeCount) - 1;
+
+// A character type written as its number (decimal or 0x hexadecimal) or its name in the type
+// table ("Hopper"). False with *why (naming close names) when it is neither.
+bool ParseEntityType(const std::string& text, int* type, std::string* why);
 
 // Reads a .tsx. Errors read "file:line: what is wrong".
 bool LoadTsx(const std::string& path, TiledTileset* out, std::string* error);
