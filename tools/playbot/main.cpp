@@ -87,6 +87,7 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor)
 };
 
 struct Step {
@@ -96,8 +97,8 @@ struct Step {
   const char* note = nullptr;
 };
 
-// The route through the slice.
-std::vector<Step> Route() {
+// The route through the slice up to its ending: everything but the marrow spirit's way on.
+std::vector<Step> SliceRoute() {
   return {
       {Comment, 0, 0, "The loading picture and the opening scene play to their end; the title."},
       {WaitTitle, 90},
@@ -255,6 +256,12 @@ std::vector<Step> Route() {
       {Tap, kRight},
       {Idle, 40},
       {Tap, kZ},
+  };
+}
+
+// The slice's ending: the marrow spirit shows the way on.
+std::vector<Step> SliceEnding() {
+  return {
       {Comment, 0, 0, "The marrow spirit shows the way on: the ending, the whole credits, and"},
       {Comment, 0, 0, "the title again."},
       {WaitPlay, 16},
@@ -264,6 +271,138 @@ std::vector<Step> Route() {
       {WaitMode, ModeTitle},
       {Idle, 120},
   };
+}
+
+std::vector<Step> Route() {
+  std::vector<Step> route = SliceRoute();
+  for (const Step& s : SliceEnding()) route.push_back(s);
+  return route;
+}
+
+// The rest of the Hollows, from the boneyard: the east lane's people, the farmer's errand to
+// the storage under the grotto, the shack's brute, the wrecked cabin, the hall's meeting and
+// the gunsmith's hatch over the deep well.
+std::vector<Step> HollowsRoute() {
+  return {
+      {Comment, 0, 0, "Back through the gate to the hamlet; the east lane's sign, Ketch in the"},
+      {Comment, 0, 0, "Little House, Marl's map stone in the Keeper's Cabin."},
+      {WaitPlay, 16},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "The save room: life mended, the game saved."},
+      {WaitPlay, 11},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 13},
+      {Inspect},
+      {WaitPlay, 20},
+      {Answer, 0},
+      {Walk, 9, -7},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 4},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 63},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 69},
+      {Inspect},
+      {WaitPlay, 69},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 69},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 101},
+      {Inspect},
+      {WaitPlay, 1},
+      {Walk, 21},
+      {Inspect},
+      {WaitPlay, 1},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The farm: Dunn's errand, the lamp oil in the storage under the grotto."},
+      {WaitPlay, 11},
+      {Walk, 113},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The grotto: over the spike pit, the boards broken, down to the storage."},
+      {WaitPlay, 12},
+      {RunJump, 42, 37},
+      {BreakDown, 32},
+      {Walk, 37},
+      {Inspect},
+      {WaitPlay, 83},
+      {Comment, 0, 0, "The storage: its crawlers shot, over the fallen stones to the lamp oil's"},
+      {Comment, 0, 0, "chest, and back."},
+      {Shoot, 6, 16},
+      {Walk, 28},
+      {Shoot, 6, 8},
+      {Shoot, 56, 8},
+      {Walk, 41},
+      {Inspect},
+      {WaitPlay, 83},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Out of the grotto's chamber by the step, over the spike pit, to the hamlet"},
+      {Comment, 0, 0, "and the farm: the oil for Dunn, who opens his gate."},
+      {WaitPlay, 12},
+      {Hop, 33, 35},
+      {RunJump, 39, 44},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 113},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 9},
+      {Inspect},
+      {Comment, 0, 0, "Up the terraces, shooting the sick hoppers, to the shack."},
+      {WaitPlay, 17},
+      {Walk, 16},
+      {ShootLevel, 5, 20},
+      {Walk, 35},
+      {Hop, 35, 31},
+      {ShootLevel, 5, 20},
+      {Walk, 12},
+      {Hop, 12, 16},
+      {ShootLevel, 5, 20},
+      {Walk, 35},
+      {Hop, 35, 31},
+      {ShootLevel, 5, 20},
+      {Walk, 12},
+      {Hop, 12, 16},
+      {Walk, 33},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 14},
+  };
+}
+
+// The Hatchery, from the foot of the deep well to the Shelter's teleporter.
+std::vector<Step> HatcheryRoute() {
+  return {};
+}
+
+// From a new game through the Hollows and the Hatchery to the Shelter's teleporter.
+std::vector<Step> HalfRoute() {
+  std::vector<Step> route = SliceRoute();
+  for (const Step& s : HollowsRoute()) route.push_back(s);
+  for (const Step& s : HatcheryRoute()) route.push_back(s);
+  return route;
 }
 
 void AppendNote(std::string* out, const std::string& note) {
@@ -479,7 +618,10 @@ class Bot {
         RunAndJump(s.a, s.b, keys);
         return;
       case Shoot:
-        ShootAt(s.a, s.b, keys);
+        ShootAt(s.a, s.b, 5, keys);
+        return;
+      case ShootLevel:
+        ShootAt(s.a, s.b, 2, keys);
         return;
       case BreakDown:
         BreakBlockBelow(s.a, keys);
@@ -530,8 +672,8 @@ class Bot {
     return false;
   }
 
-  // The nearest live character of `type` within `range` tiles across and 5 up or down.
-  static const Npc* NearestOfType(int type, int range) {
+  // The nearest live character of `type` within `range` tiles across and `rise` up or down.
+  static const Npc* NearestOfType(int type, int range, int rise) {
     const Player& p = GamePlayer;
     const Npc* best = nullptr;
     int32_t best_dx = range * kTile;
@@ -539,7 +681,7 @@ class Bot {
       if (!(n.status & NpcAlive) || n.type != type) continue;
       const int32_t dx = n.x > p.x ? n.x - p.x : p.x - n.x;
       const int32_t dy = n.y > p.y ? n.y - p.y : p.y - n.y;
-      if (dx < best_dx && dy < 5 * kTile) {
+      if (dx < best_dx && dy < rise * kTile) {
         best = &n;
         best_dx = dx;
       }
@@ -550,8 +692,8 @@ class Bot {
   // Closes to within 72 pixels of the target, faces it and fires every fifth frame (clear of
   // the tap cooldown) while a level shot can reach it; one a little higher is shot at from the
   // top of a jump, one lower is followed down. Until no such character is left in range.
-  void ShootAt(int type, int range, std::set<int>* keys) {
-    const Npc* t = NearestOfType(type, range);
+  void ShootAt(int type, int range, int rise, std::set<int>* keys) {
+    const Npc* t = NearestOfType(type, range, rise);
     if (t == nullptr) {
       if (++phase_ > 30) Next();  // give the last one's death a moment
       return;
@@ -700,20 +842,23 @@ std::string Absolute(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, out;
+  std::string data, out, route = "slice";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
+    } else if (a == "--route" && i + 1 < argc && (std::string(argv[i + 1]) == "slice" ||
+                                                  std::string(argv[i + 1]) == "half")) {
+      route = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--route slice|half] --out FILE\n");
       return 2;
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+    std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--route slice|half] --out FILE\n");
     return 2;
   }
   if (data.empty()) {
@@ -733,7 +878,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   HeadlessReset(home);
-  Bot bot(Route());
+  Bot bot(route == "half" ? HalfRoute() : Route());
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();
