@@ -388,14 +388,67 @@ std::vector<Step> HollowsRoute() {
       {WaitPlay, 17},
       {Walk, 40},
       {Inspect},
+      {Comment, 0, 0, "The shack: its sign, down the trapdoor and the shaft to the cellar; the"},
+      {Comment, 0, 0, "crawler in the tunnel shot, the tripwire, and the brute fought."},
       {WaitPlay, 14},
+      {Walk, 14},
+      {Inspect},
+      {WaitPlay, 14},
+      {Walk, 27},
+      {Walk, 29},
+      {ShootLevel, 6, 10},
+      {WalkInto, 19},
+      {WaitPlay, 14},
+      {ShootLevel, 2, 20},
+      {Comment, 0, 0, "Out by the brute's tunnel to the top terrace, down the terraces, and to"},
+      {Comment, 0, 0, "the keeper's cabin: wrecked, Marl hurt. She calls the hamlet to the hall."},
+      {WaitPlay, 14},
+      {Walk, 4},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 5},
+      {Walk, 40},
+      {Walk, 8},
+      {Walk, 40},
+      {Walk, 8},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 101},
+      {Inspect},
+      {WaitPlay, 24},
+      {Walk, 21},
+      {Inspect},
+      {WaitPlay, 24},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The hall's meeting decides to follow the wells; Tobb opens the deep well."},
+      {WaitPlay, 11},
+      {Walk, 85},
+      {Inspect},
+      {WaitPlay, 19},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 129},
+      {Inspect},
+      {WaitPlay, 90},
+      {Walk, 13},
+      {Inspect},
+      {WaitPlay, 90},
+      {Walk, 25},
+      {Inspect},
+      {Comment, 0, 0, "Down the deep well to the Hatchery."},
+      {WaitPlay, 90},
+      {Walk, 30},
+      {Walk, 36},
+      {Inspect},
+      {WaitPlay, 2},
   };
 }
 
 // The Hatchery, from the foot of the deep well to the Shelter's teleporter.
-std::vector<Step> HatcheryRoute() {
-  return {};
-}
+std::vector<Step> HatcheryRoute() { return {}; }
 
 // From a new game through the Hollows and the Hatchery to the Shelter's teleporter.
 std::vector<Step> HalfRoute() {
@@ -847,8 +900,8 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
-    } else if (a == "--route" && i + 1 < argc && (std::string(argv[i + 1]) == "slice" ||
-                                                  std::string(argv[i + 1]) == "half")) {
+    } else if (a == "--route" && i + 1 < argc &&
+               (std::string(argv[i + 1]) == "slice" || std::string(argv[i + 1]) == "half")) {
       route = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
