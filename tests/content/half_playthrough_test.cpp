@@ -3,7 +3,8 @@
 // game's own data: it reaches the same end by the same way (the state matches the stored
 // trace), and on the way it meets the story's people and places in their order: the east lane,
 // the map stone, the farmer's errand to the storage, the shack's brute, the wrecked cabin, the
-// hall's meeting and the deep well.
+// hall's meeting, the deep well, the Hatchery's Shelter and its save point, Wick's cell and
+// Fen's errand.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,15 +37,17 @@ std::vector<int> Among(const std::vector<int>& seen, const std::vector<int>& wan
   return out;
 }
 
-TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughToTheHatchery) {
+TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughIntoTheHatchery) {
   TestHome home;
   ASSERT_EQ(PrepareRecording(&home, "playthrough/half.input"), "");
   std::vector<std::string> trace;
   std::vector<int> stages;
   // The frame each story flag was first seen set, in play.
-  const std::vector<int> story = {106, 107, 108, 109, 110, 112, 113, 114, 116, 115, 1000, 118};
+  const std::vector<int> story = {106, 107, 108,  109, 110, 112, 113, 114,
+                                  116, 115, 1000, 118, 200, 201, 202};
   std::vector<int> first_set(story.size(), -1);
-  bool had_map_stone = false, had_oil = false;
+  bool had_map_stone = false, had_oil = false, saved_in_shelter = false, shelter_seen = false;
+  std::vector<unsigned char> saved_before;
   int last_frame = -1;
   HeadlessOnPresent([&](int frame) {
     last_frame = frame;
@@ -58,6 +61,12 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughToTheHatchery) {
     }
     had_map_stone |= HasItem(2);
     had_oil |= HasItem(4);
+    // The save in the Shelter: the profile written there differs from the one it found.
+    if (CurrentStage == 18 && frame % kTraceEvery == 0 && home.Exists("Prof1.dat")) {
+      if (!shelter_seen) saved_before = home.Read("Prof1.dat");
+      shelter_seen = true;
+      saved_in_shelter |= home.Read("Prof1.dat") != saved_before;
+    }
   });
   RunProgram();
   HeadlessOnPresent(nullptr);
@@ -65,11 +74,11 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughToTheHatchery) {
 
   // The places of the east lane and the Hatchery in the order the story leads through them
   // (the slice's stages come first and are checked by the slice's own recording).
-  const std::vector<int> lane = {69, 1, 17, 12, 83, 14, 24, 19, 90, 2};
+  const std::vector<int> lane = {69, 1, 17, 12, 83, 14, 24, 19, 90, 2, 18, 23};
   const auto east = std::find(stages.begin(), stages.end(), 69);
   ASSERT_NE(east, stages.end()) << "the Little House was never entered";
   EXPECT_EQ(Among(std::vector<int>(east, stages.end()), lane),
-            (std::vector<int>{69, 1, 17, 12, 83, 12, 17, 14, 17, 24, 19, 90, 2}));
+            (std::vector<int>{69, 1, 17, 12, 83, 12, 17, 14, 17, 24, 19, 90, 2, 18, 2, 23, 2}));
   // Each flag of the story is set, and after the one before it.
   for (size_t i = 0; i < story.size(); ++i) {
     EXPECT_GE(first_set[i], 0) << "flag " << story[i] << " was never set";
@@ -80,7 +89,8 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughToTheHatchery) {
   EXPECT_TRUE(had_map_stone) << "Marl's map stone";
   EXPECT_TRUE(had_oil) << "the lamp oil from the storage";
   EXPECT_FALSE(HasItem(4)) << "the oil was given to the farmer";
-  EXPECT_EQ(CurrentStage, 2) << "the run ends at the foot of the deep well";
+  EXPECT_TRUE(saved_in_shelter) << "the Shelter's save point saved the game";
+  EXPECT_EQ(CurrentStage, 2) << "the run ends on the Hatchery's walk";
   EXPECT_EQ(CompareTrace(trace, FixturePath("traces/half.trace")), "");
 }
 

@@ -447,10 +447,50 @@ std::vector<Step> HollowsRoute() {
   };
 }
 
-// The Hatchery, from the foot of the deep well to the Shelter's teleporter.
-std::vector<Step> HatcheryRoute() { return {}; }
+// The Hatchery, from the foot of the deep well: so far to Fen's errand (the Lookout, Cell No.
+// 00, the key, Wick's cell and the Shelter's reunion are still to be played).
+std::vector<Step> HatcheryRoute() {
+  return {
+      {Comment, 0, 0, "The Hatchery: Ketch goes ahead to the Shelter; there, life mended, the"},
+      {Comment, 0, 0, "game saved, Ketch asked."},
+      {WaitPlay, 2},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 18},
+      {Answer, 0},
+      {Walk, 8, -7},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 23},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Down to the walk's floor: Wick heard through Cell No. 06's door; the"},
+      {Comment, 0, 0, "hopper by the side room shot; Fen in Cell No. 01."},
+      {WaitPlay, 2},
+      {Walk, 45},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 2},
+      {ShootLevel, 28, 30},
+      {ShootLevel, 10, 10},
+      {Walk, 58},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+  };
+}
 
-// From a new game through the Hollows and the Hatchery to the Shelter's teleporter.
+// From a new game through the Hollows and into the Hatchery.
 std::vector<Step> HalfRoute() {
   std::vector<Step> route = SliceRoute();
   for (const Step& s : HollowsRoute()) route.push_back(s);
@@ -833,7 +873,11 @@ class Bot {
     }
     if (timer_ > 10 && OnGround()) {
       if (GamePlayer.y < hop_y_ - 8 * kPx) {
+        hop_tries_ = 0;
         Next();
+      } else if (++hop_tries_ > 12) {
+        std::fprintf(stderr, "mwplaybot: the hop keeps falling back: %s\n", Where().c_str());
+        failed_ = true;
       } else {
         phase_ = 0;  // fell back: again
       }
@@ -876,6 +920,7 @@ class Bot {
   int block_row_ = 0;
   int32_t hop_y_ = 0;
   bool hop_risen_ = false;
+  int hop_tries_ = 0;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
