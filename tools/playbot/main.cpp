@@ -88,6 +88,7 @@ enum Op {
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
   ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor)
+  Leap,            // as Hop, drifting towards column b from the take-off (onto a ledge across)
 };
 
 struct Step {
@@ -345,7 +346,7 @@ std::vector<Step> HollowsRoute() {
       {Inspect},
       {WaitPlay, 83},
       {Comment, 0, 0, "The storage: its crawlers shot, over the fallen stones to the lamp oil's"},
-      {Comment, 0, 0, "chest, and back."},
+      {Comment, 0, 0, "chest."},
       {Shoot, 6, 16},
       {Walk, 28},
       {Shoot, 6, 8},
@@ -353,6 +354,10 @@ std::vector<Step> HollowsRoute() {
       {Walk, 41},
       {Inspect},
       {WaitPlay, 83},
+      {ShootLevel, 6, 14},
+      {ShootLevel, 56, 14},
+      {Shoot, 31, 20},
+      {Shoot, 26, 20},
       {Walk, 3},
       {Inspect},
       {Comment, 0, 0, "Out of the grotto's chamber by the step, over the spike pit, to the hamlet"},
@@ -389,7 +394,8 @@ std::vector<Step> HollowsRoute() {
       {Walk, 40},
       {Inspect},
       {Comment, 0, 0, "The shack: its sign, down the trapdoor and the shaft to the cellar; the"},
-      {Comment, 0, 0, "crawler in the tunnel shot, the tripwire, and the brute fought."},
+      {Comment, 0, 0,
+       "crawler in the tunnel shot, the tripwire, and the brute fought with rockets."},
       {WaitPlay, 14},
       {Walk, 14},
       {Inspect},
@@ -399,7 +405,11 @@ std::vector<Step> HollowsRoute() {
       {ShootLevel, 6, 10},
       {WalkInto, 19},
       {WaitPlay, 14},
+      {Tap, kS},
+      {Idle, 10},
       {ShootLevel, 2, 20},
+      {WaitPlay, 14},
+      {Tap, kS},
       {Comment, 0, 0, "Out by the brute's tunnel to the top terrace, down the terraces, and to"},
       {Comment, 0, 0, "the keeper's cabin: wrecked, Marl hurt. She calls the hamlet to the hall."},
       {WaitPlay, 14},
@@ -470,14 +480,13 @@ std::vector<Step> HatcheryRoute() {
       {Walk, 3},
       {Inspect},
       {Comment, 0, 0, "Down to the walk's floor: Wick heard through Cell No. 06's door; the"},
-      {Comment, 0, 0, "hopper by the side room shot; Fen in Cell No. 01."},
+      {Comment, 0, 0, "leaping shooter by the side room shot; Fen in Cell No. 01."},
       {WaitPlay, 2},
       {Walk, 45},
       {Walk, 24},
       {Inspect},
       {WaitPlay, 2},
-      {ShootLevel, 28, 30},
-      {ShootLevel, 10, 10},
+      {ShootLevel, 10, 30},
       {Walk, 58},
       {Inspect},
       {WaitPlay, 23},
@@ -720,7 +729,10 @@ class Bot {
         BreakBlockBelow(s.a, keys);
         return;
       case Hop:
-        HopAcross(s.a, s.b, keys);
+        HopAcross(s.a, s.b, false, keys);
+        return;
+      case Leap:
+        HopAcross(s.a, s.b, true, keys);
         return;
     }
   }
@@ -801,6 +813,20 @@ class Bot {
       Steer(t->x - dir * 56 * kPx, keys);
       return;
     }
+    // On one floor, one rushing in close is jumped over, and shot at from the other side.
+    if (rise <= 2 && dx * dir < 40 * kPx && t->vx * dir < 0 && OnGround() && jump_hold_ == 0) {
+      jump_hold_ = 16;
+      dodge_dir_ = dir;
+    }
+    if (dodge_dir_ != 0) {
+      if (jump_hold_ > 0) {
+        --jump_hold_;
+        keys->insert(kZ);
+      }
+      keys->insert(dodge_dir_ > 0 ? kRight : kLeft);
+      if (jump_hold_ == 0 && OnGround()) dodge_dir_ = 0;
+      return;
+    }
     if ((dir > 0) != (p.direction == DirRight)) {
       keys->insert(dir > 0 ? kRight : kLeft);
       return;
@@ -848,7 +874,7 @@ class Bot {
 
   // A standing jump from column `from`, drifting over to column `to` once risen a tile and a
   // bit (out of a hole), landing higher than it started; again if it fell back.
-  void HopAcross(int from, int to, std::set<int>* keys) {
+  void HopAcross(int from, int to, bool at_once, std::set<int>* keys) {
     if (!HasControl()) return;
     if (phase_ == 0) {
       if (Steer(from * kTile, keys)) {
@@ -859,7 +885,7 @@ class Bot {
       return;
     }
     if (timer_ < 30) keys->insert(kZ);
-    if (GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
+    if (at_once || GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
     if (hop_risen_) {
       // Towards the column, braking once there: nothing slows a body in the air by itself.
       const Player& p = GamePlayer;
@@ -921,6 +947,7 @@ class Bot {
   int32_t hop_y_ = 0;
   bool hop_risen_ = false;
   int hop_tries_ = 0;
+  int dodge_dir_ = 0;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
