@@ -1,10 +1,10 @@
-// The recorded run from a new game through the Hollows and into the Hatchery
-// (tests/fixtures/playthrough/half.input, made by mwplaybot --route half), replayed on the
-// game's own data: it reaches the same end by the same way (the state matches the stored
+// The recorded run from a new game through the Hollows and the Hatchery to the Shelter's
+// teleporter (tests/fixtures/playthrough/half.input, made by mwplaybot --route half), replayed on
+// the game's own data: it reaches the same end by the same way (the state matches the stored
 // trace), and on the way it meets the story's people and places in their order: the east lane,
 // the map stone, the farmer's errand to the storage, the shack's brute, the wrecked cabin, the
-// hall's meeting, the deep well, the Hatchery's Shelter and its save point, Wick's cell and
-// Fen's errand.
+// hall's meeting, the deep well, the Hatchery's Shelter and its save point, Fen's errand to the
+// Lookout and Cell No. 00, the cell key, Wick freed and the brothers' meeting in the Shelter.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +17,7 @@
 #include "playthrough.h"
 #include "screens/item_list.h"
 #include "script/flags.h"
+#include "script/script.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "shell/state_trace.h"
@@ -37,20 +38,24 @@ std::vector<int> Among(const std::vector<int>& seen, const std::vector<int>& wan
   return out;
 }
 
-TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughIntoTheHatchery) {
+TEST(HalfPlaythroughTest, TheHollowsAndTheHatcheryArePlayedThroughToTheShelter) {
   TestHome home;
   ASSERT_EQ(PrepareRecording(&home, "playthrough/half.input"), "");
   std::vector<std::string> trace;
   std::vector<int> stages;
   // The frame each story flag was first seen set, in play.
-  const std::vector<int> story = {106, 107, 108,  109, 110, 112, 113, 114,
-                                  116, 115, 1000, 118, 200, 201, 202};
+  const std::vector<int> story = {106, 107, 108, 109, 110, 112, 113, 114, 116, 115, 1000,
+                                  118, 200, 201, 202, 203, 204, 205, 206, 207, 209, 1001};
   std::vector<int> first_set(story.size(), -1);
-  bool had_map_stone = false, had_oil = false, saved_in_shelter = false, shelter_seen = false;
+  bool had_map_stone = false, had_oil = false, had_hatchling = false, had_cell_key = false;
+  bool saved_in_shelter = false, shelter_seen = false, select_opened = false;
   std::vector<unsigned char> saved_before;
   int last_frame = -1;
   HeadlessOnPresent([&](int frame) {
     last_frame = frame;
+    char script[kScriptNameSize];
+    GetScriptName(script);
+    select_opened |= CurrentStage == 18 && std::string(script) == "StageSelect.tsc";
     if (frame % kTraceEvery == 0) {
       trace.push_back("frame=" + std::to_string(frame) + " " + DescribeGameState());
     }
@@ -61,6 +66,8 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughIntoTheHatchery) {
     }
     had_map_stone |= HasItem(2);
     had_oil |= HasItem(4);
+    had_hatchling |= HasItem(6);
+    had_cell_key |= HasItem(5);
     // The save in the Shelter: the profile written there differs from the one it found.
     if (CurrentStage == 18 && frame % kTraceEvery == 0 && home.Exists("Prof1.dat")) {
       if (!shelter_seen) saved_before = home.Read("Prof1.dat");
@@ -74,11 +81,12 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughIntoTheHatchery) {
 
   // The places of the east lane and the Hatchery in the order the story leads through them
   // (the slice's stages come first and are checked by the slice's own recording).
-  const std::vector<int> lane = {69, 1, 17, 12, 83, 14, 24, 19, 90, 2, 18, 23};
+  const std::vector<int> lane = {69, 1, 17, 12, 83, 14, 24, 19, 90, 2, 18, 23, 5, 3, 4};
   const auto east = std::find(stages.begin(), stages.end(), 69);
   ASSERT_NE(east, stages.end()) << "the Little House was never entered";
   EXPECT_EQ(Among(std::vector<int>(east, stages.end()), lane),
-            (std::vector<int>{69, 1, 17, 12, 83, 12, 17, 14, 17, 24, 19, 90, 2, 18, 2, 23, 2}));
+            (std::vector<int>{69, 1, 17, 12, 83, 12, 17, 14, 17, 24, 19, 90, 2,
+                              18, 2, 23, 2,  5,  2,  3,  2,  23, 2,  4,  2,  18}));
   // Each flag of the story is set, and after the one before it.
   for (size_t i = 0; i < story.size(); ++i) {
     EXPECT_GE(first_set[i], 0) << "flag " << story[i] << " was never set";
@@ -89,8 +97,13 @@ TEST(HalfPlaythroughTest, TheHollowsArePlayedThroughIntoTheHatchery) {
   EXPECT_TRUE(had_map_stone) << "Marl's map stone";
   EXPECT_TRUE(had_oil) << "the lamp oil from the storage";
   EXPECT_FALSE(HasItem(4)) << "the oil was given to the farmer";
+  EXPECT_TRUE(had_hatchling) << "the hatchling from Cell No. 00";
+  EXPECT_TRUE(had_cell_key) << "Fen's cell key";
+  EXPECT_FALSE(HasItem(5) || HasItem(6)) << "the hatchling given to Fen, the key left in the lock";
+  EXPECT_EQ(GamePlayer.maxLife, 9) << "the marrow spirit's gift and the Lookout's charm";
   EXPECT_TRUE(saved_in_shelter) << "the Shelter's save point saved the game";
-  EXPECT_EQ(CurrentStage, 2) << "the run ends on the Hatchery's walk";
+  EXPECT_TRUE(select_opened) << "the Shelter's teleporter opened the stage select";
+  EXPECT_EQ(CurrentStage, 18) << "the run ends in the Shelter, by its teleporter";
   EXPECT_EQ(CompareTrace(trace, FixturePath("traces/half.trace")), "");
 }
 

@@ -87,8 +87,11 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
-  ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor)
+  ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor),
+                   // jumping over one that rushes in close
   Leap,            // as Hop, drifting towards column b from the take-off (onto a ledge across)
+  TalkTo,          // walks to the nearest character of type a and presses down until an event
+                   // starts
 };
 
 struct Step {
@@ -495,7 +498,107 @@ std::vector<Step> HatcheryRoute() {
       {WaitPlay, 23},
       {Walk, 3},
       {Inspect},
+      {Comment, 0, 0, "The heart by the trough, over it at a run, the leaping shooter shot, up"},
+      {Comment, 0, 0, "the platforms to the Lookout."},
       {WaitPlay, 2},
+      {Walk, 61},
+      {RunJump, 66, 72},
+      {Shoot, 10, 8},
+      {Walk, 86},
+      {Hop, 86, 89},
+      {Leap, 90, 93},
+      {Leap, 92, 89},
+      {Leap, 90, 93},
+      {Leap, 92, 89},
+      {Leap, 90, 93},
+      {Leap, 94, 97},
+      {Walk, 99},
+      {Inspect},
+      {Comment, 0, 0,
+       "The Lookout: its sign, up the tower's landings past its bats to the console"},
+      {Comment, 0, 0, "(Cell No. 00 unsealed), the chest (a marrow charm) and the window."},
+      {WaitPlay, 5},
+      {Walk, 6},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 13},
+      {Hop, 13, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 14, 10},
+      {Walk, 8},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 10},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "Down the tower's shaft and out; along the walk to the unsealed Cell No. 00"},
+      {Comment, 0, 0, "and the hatchling in its broken tube."},
+      {WaitPlay, 5},
+      {Walk, 12},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 78},
+      {Inspect},
+      {WaitPlay, 3},
+      {ShootLevel, 28, 24},
+      {Walk, 33},
+      {Inspect},
+      {WaitPlay, 3},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Back over the trough to Fen: the hatchling for the cell key; Cell No. 06"},
+      {Comment, 0, 0, "opened, Wick talked round."},
+      {WaitPlay, 2},
+      {RunJump, 71, 65},
+      {Walk, 58},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 4},
+      {TalkTo, 122},
+      {Comment, 0, 0, "Up the stair of blocks to the Shelter: the brothers meet; Ketch and Wick"},
+      {Comment, 0, 0, "asked, and the teleporter's stage select opened (and left)."},
+      {WaitPlay, 4},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 40},
+      {Hop, 40, 38},
+      {Leap, 39, 42},
+      {Leap, 41, 38},
+      {Leap, 39, 42},
+      {Leap, 41, 38},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 23},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 19},
+      {Inspect},
+      {Idle, 40},
+      {Tap, kX},
+      {WaitPlay, 18},
   };
 }
 
@@ -720,10 +823,10 @@ class Bot {
         RunAndJump(s.a, s.b, keys);
         return;
       case Shoot:
-        ShootAt(s.a, s.b, 5, keys);
+        ShootAt(s.a, s.b, 5, false, keys);
         return;
       case ShootLevel:
-        ShootAt(s.a, s.b, 2, keys);
+        ShootAt(s.a, s.b, 2, true, keys);
         return;
       case BreakDown:
         BreakBlockBelow(s.a, keys);
@@ -734,6 +837,21 @@ class Bot {
       case Leap:
         HopAcross(s.a, s.b, true, keys);
         return;
+      case TalkTo: {
+        const Npc* t = NearestOfType(s.a, 40, 3);
+        if (!HasControl() || (GameStateFlags & StateEventRunning)) {
+          if (phase_ == 1) {
+            std::printf("frame %d stage %d: event %d\n", frame_, CurrentStage, ReadingEvent());
+            Next();
+          }
+          return;
+        }
+        if (t == nullptr) return;
+        if (phase_ == 0 && !Steer(t->x, keys)) return;
+        phase_ = 1;
+        if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
+        return;
+      }
     }
   }
 
@@ -797,7 +915,7 @@ class Bot {
   // Closes to within 72 pixels of the target, faces it and fires every fifth frame (clear of
   // the tap cooldown) while a level shot can reach it; one a little higher is shot at from the
   // top of a jump, one lower is followed down. Until no such character is left in range.
-  void ShootAt(int type, int range, int rise, std::set<int>* keys) {
+  void ShootAt(int type, int range, int rise, bool dodge, std::set<int>* keys) {
     const Npc* t = NearestOfType(type, range, rise);
     if (t == nullptr) {
       if (++phase_ > 30) Next();  // give the last one's death a moment
@@ -814,7 +932,7 @@ class Bot {
       return;
     }
     // On one floor, one rushing in close is jumped over, and shot at from the other side.
-    if (rise <= 2 && dx * dir < 40 * kPx && t->vx * dir < 0 && OnGround() && jump_hold_ == 0) {
+    if (dodge && dx * dir < 40 * kPx && t->vx * dir < 0 && OnGround() && jump_hold_ == 0) {
       jump_hold_ = 16;
       dodge_dir_ = dir;
     }
@@ -877,7 +995,9 @@ class Bot {
   void HopAcross(int from, int to, bool at_once, std::set<int>* keys) {
     if (!HasControl()) return;
     if (phase_ == 0) {
-      if (Steer(from * kTile, keys)) {
+      // A leap takes off from near the edge it leaps over, out from under what hangs above.
+      const int32_t edge = at_once ? (to > from ? 6 : -6) * kPx : 0;
+      if (Steer(from * kTile + edge, keys)) {
         phase_ = 1;
         timer_ = 0;
         hop_y_ = GamePlayer.y;
