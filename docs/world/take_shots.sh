@@ -32,7 +32,8 @@ hold() { xdotool keydown "$1"; sleep "$2"; xdotool keyup "$1"; }
 shots="farm 0108:0110 0017:0090:0003:0032 W 2 R 1.2 J R 1.5 X X W 0.5
 shack 0108:0110:0112 0014:0090:0003:0010 W 2 R 0.8 J R 0.6 W 0.5
 hatchery 0200:0201 0002:0091:0005:0013 W 2 R 2.8 W 1.2 R 0.6 X W 0.4
-hatchery_cells 0200:0201:0202 0002:0092:0058:0025 W 2 R 0.4 X W 0.6 X W 0.4"
+hatchery_cells 0200:0201:0202 0002:0092:0058:0025 W 2 R 0.4 X W 0.6 X W 0.4
+lookout 0200:0201:0202 0005:0090:0003:0028 W 2 R 0.9 J W 0.3 J W 0.6"
 
 shoot() {
   name=$1 flags=$2 to=$3
