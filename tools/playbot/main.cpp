@@ -3,7 +3,10 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] --out FILE
+//   mwplaybot [--data DIR] [--route slice|half] --out FILE
+//
+// The slice's route (the default) is described below; the half route plays the slice's up to its
+// ending and goes on through the rest of the Hollows and the Hatchery to the Shelter's teleporter.
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
