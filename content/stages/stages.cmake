@@ -77,10 +77,12 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet;
+# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute brute"
+  "Core1 Core1"
   "Core2 core2"
   "Crown stage"
   "Crypt crypt"

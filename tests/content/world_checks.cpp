@@ -21,6 +21,8 @@ constexpr int kDrownSavedFlag = 4000;  // set: drowning runs event 1100 instead 
 constexpr int kDrownSavedEvent = 1100;
 // Events the engine starts by itself in whatever stage is loaded: death and drowning.
 constexpr int kEngineEvents[] = {40, 41};
+// The event a stage's boss runs as it is beaten (each boss sets it on its main part).
+constexpr int kBossDefeat = 1000;
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
@@ -233,10 +235,15 @@ std::vector<std::string> CheckWays(const World& w) {
         out.push_back(At(sc.script->file, item.line) + "<TRA in " + EventLabel(e.number) + " " + p);
     });
   }
-  // A stage a player walks in has a way out; a scene (no name) may end otherwise.
+  // A stage a player walks in has a way out; a scene (no name) may end otherwise, and a stage
+  // not yet joined to the world gets its ways when it is.
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
-    bool way_out = false;
+    if (w.unconnected.count(number)) continue;
+    // A way back to a stage not built yet (ways_to_come.txt) is still to come.
+    bool way_out = std::any_of(w.waysToCome.begin(), w.waysToCome.end(), [&](const WayToCome& way) {
+      return way.to == number && !w.stages.count(way.from);
+    });
     ForEachCommand(s.script, [&](const Event&, const Item& item) {
       way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
     });
@@ -403,6 +410,9 @@ class StoryWalk {
 
   Story Run() {
     Enter(kNewGame.stage, kNewGame.event);
+    for (const WayToCome& way : w_.waysToCome) {
+      if (!w_.stages.count(way.from)) Enter(way.to, way.event);
+    }
     for (bool grew = true; grew;) {
       const size_t before = Size();
       for (int stage : std::set<int>(story_.stages)) Visit(stage);
@@ -435,6 +445,7 @@ class StoryWalk {
       if (stage == number) events.insert(event);
     }
     for (int e : kEngineEvents) events.insert(e);
+    if (StageTable[number].boss != 0) events.insert(kBossDefeat);
     for (const Entity& e : s.entities) {
       if (!Present(e, story_.flags)) continue;
       if (RunsEvent(e) || interactive_.count({number, e.placed.eventId})) {
@@ -519,9 +530,21 @@ std::vector<std::string> CheckStory(const World& w) {
   const Story story = WalkStory(w);
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || story.stages.count(number)) continue;
+    if (w.unconnected.count(number)) continue;
     out.push_back(s.mapFile + ": " + StageLabel(number) +
                   " is built, but no door, transfer or teleporter the story reaches from the "
                   "new game leads there");
+  }
+  // The list of stages not yet joined holds only those still to join.
+  for (const auto& [number, at] : w.unconnected) {
+    if (!w.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but it is not built");
+    } else if (story.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but the story reaches it now "
+                    "(take it off the list)");
+    }
   }
   // Where each flag is set and each item given, anywhere.
   std::map<int, std::string> flag_set, item_given;

@@ -3,10 +3,16 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--route slice|half] --out FILE
+//   mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | --segment warren]
+//             --out FILE
 //
 // The slice's route (the default) is described below; the half route plays the slice's up to its
 // ending and goes on through the rest of the Hollows and the Hatchery to the Shelter's teleporter.
+// With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
+// the weapons and life our world gives by then, the walk to the fight, the fight, and the
+// defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
+// and --life, which its first lines name. With --segment warren it plays the Warren's part of
+// the playthrough from a direct start where the Engine Room's rails end (WarrenRoute).
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
@@ -34,11 +40,15 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
+#include "script/flags.h"
 #include "script/script.h"
+#include "shell/direct_start.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "world/map.h"
 #include "world/stage.h"
+
+#include "arenas.h"
 
 namespace {
 
@@ -90,6 +100,8 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  FightBoss,       // fights boss slot a (arenas.h) until its life is gone
+  WaitFlag,        // until game flag a is set and the player has control again
   ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor),
                    // jumping over one that rushes in close
   Leap,            // as Hop, drifting towards column b from the take-off (onto a ledge across)
@@ -613,6 +625,84 @@ std::vector<Step> HalfRoute() {
   return route;
 }
 
+// The Warren's segment of the playthrough (mwplaybot --segment warren): from the rails' end in
+// Warren I, with what a player carries there, through the camp and the hub to the infirmary
+// (Ebba's lamp) and back to the camp's refill and save point. Gallery B, the shop and the W gate
+// are still to be added to it.
+constexpr const char* kWarrenStart = "9:90:4,17";
+constexpr const char* kWarrenWeapons = "2:3,5:3:20,3:3,4:3,7:2";
+constexpr const char* kWarrenLife = "20";
+
+std::vector<Step> WarrenRoute() {
+  return {
+      {Comment, 0, 0, "Down the rails into Warren I: its first thoughts, over the pit, the door."},
+      {WaitPlay, 9},
+      {RunJump, 17, 21},
+      {Walk, 26},
+      {Hop, 26, 27},
+      {Hop, 27, 29},
+      {Walk, 31},
+      {RunJump, 33, 38},
+      {Walk, 92},
+      {Inspect},
+      {Comment, 0, 0, "The camp: Garrow asks after Ebba; on to the hub."},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 40},
+      {Inspect},
+      {Comment, 0, 0, "Warren H's floor, east to the infirmary: Ebba's ghost gives her lamp."},
+      {WaitPlay, 38},
+      {Walk, 16},
+      {Walk, 33},
+      {RunJump, 36, 41},
+      {Walk, 46},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 43},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 32},
+      {Hop, 32, 30},
+      {Hop, 30, 28},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0,
+       "Back to the camp with the lamp: Garrow's word on Ebba, the refill, the save point."},
+      {WaitPlay, 38},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 29},
+      {Inspect},
+      {WaitPlay, 40},
+      {Answer, 0},
+      {Walk, 27},
+      {Inspect},
+      {WaitPlay, 40},
+  };
+}
+
+// A boss arena: the walk to the fight, the fight, the defeat event to its end.
+std::vector<Step> ArenaRoute(const Arena& a) {
+  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitPlay, a.stage}};
+  if (a.trigger_column > 0) {
+    route.push_back({Comment, 0, 0, "On to where the boss wakes."});
+    route.push_back({WalkInto, a.trigger_column});
+    route.push_back({WaitPlay, a.stage});
+  }
+  route.push_back({Comment, 0, 0, "The fight."});
+  route.push_back({FightBoss, a.slot});
+  route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+  route.push_back({WaitFlag, a.beaten_flag});
+  route.push_back({Idle, 60});
+  return route;
+}
+
 void AppendNote(std::string* out, const std::string& note) {
   out->append("# ");
   out->append(note);
@@ -621,7 +711,8 @@ void AppendNote(std::string* out, const std::string& note) {
 
 class Bot {
  public:
-  explicit Bot(std::vector<Step> route) : route_(std::move(route)) {}
+  explicit Bot(std::vector<Step> route, std::string header = "")
+      : route_(std::move(route)), header_(std::move(header)) {}
 
   // Called when frame `frame` has been presented: chooses the keys of frame + 1.
   void OnPresent(int frame) {
@@ -676,8 +767,10 @@ class Bot {
       prev = f;
     }
     std::string out =
-        "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
-        "# runner's input format: frame numbers count presented frames from the start.\n";
+        header_.empty()
+            ? "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
+              "# runner's input format: frame numbers count presented frames from the start.\n"
+            : header_;
     auto note = notes_.begin();
     for (const auto& [f, text] : lines) {
       for (; note != notes_.end() && note->first <= f; ++note) AppendNote(&out, note->second);
@@ -760,7 +853,7 @@ class Bot {
     }
     const Step& s = route_[step_];
     // The longest step waits out the ending's credits and the opening after them.
-    if (++timer_ > 6000) {
+    if (++timer_ > (s.op == FightBoss ? 30000 : 6000)) {
       std::fprintf(stderr, "mwplaybot: stuck: %s\n", Where().c_str());
       failed_ = true;
       return;
@@ -828,14 +921,29 @@ class Bot {
       case Shoot:
         ShootAt(s.a, s.b, 5, false, keys);
         return;
-      case ShootLevel:
-        ShootAt(s.a, s.b, 2, true, keys);
-        return;
       case BreakDown:
         BreakBlockBelow(s.a, keys);
         return;
       case Hop:
         HopAcross(s.a, s.b, false, keys);
+        return;
+      case FightBoss:
+        if (!(Boss[0].status & NpcAlive) || Boss[0].life <= 0) {
+          Next();
+          return;
+        }
+        if (CurrentGameMode != ModeAction || GamePlayer.life <= 0) {
+          std::fprintf(stderr, "mwplaybot: the player was beaten: %s\n", Where().c_str());
+          failed_ = true;
+          return;
+        }
+        if (HasControl()) FightBossFrame(s.a, keys);
+        return;
+      case WaitFlag:
+        if (GetFlag(s.a) && HasControl()) Next();
+        return;
+      case ShootLevel:
+        ShootAt(s.a, s.b, 2, true, keys);
         return;
       case Leap:
         HopAcross(s.a, s.b, true, keys);
@@ -1024,7 +1132,7 @@ class Bot {
       if (GamePlayer.y < hop_y_ - 8 * kPx) {
         hop_tries_ = 0;
         Next();
-      } else if (++hop_tries_ > 12) {
+      } else if (++hop_tries_ >= 8) {
         std::fprintf(stderr, "mwplaybot: the hop keeps falling back: %s\n", Where().c_str());
         failed_ = true;
       } else {
@@ -1060,6 +1168,7 @@ class Bot {
   }
 
   std::vector<Step> route_;
+  std::string header_;
   size_t step_ = 0;
   int timer_ = 0;
   int phase_ = 0;
@@ -1090,23 +1199,40 @@ std::string Absolute(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string data, out, route = "slice";
+  std::string data, out;
+  const Arena* arena = nullptr;
+  int attempt = 0;
+  bool warren = false, half = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--data" && i + 1 < argc) {
+    if (a == "--route" && i + 1 < argc &&
+        (std::string(argv[i + 1]) == "slice" || std::string(argv[i + 1]) == "half")) {
+      half = std::string(argv[++i]) == "half";
+    } else if (a == "--segment" && i + 1 < argc && std::string(argv[i + 1]) == "warren") {
+      warren = true;
+      ++i;
+    } else if (a == "--arena" && i + 1 < argc) {
+      arena = FindArena(std::atoi(argv[++i]));
+      if (arena == nullptr) {
+        std::fprintf(stderr, "mwplaybot: no arena on stage %s (arenas: %s)\n", argv[i],
+                     ArenaList().c_str());
+        return 2;
+      }
+    } else if (a == "--try" && i + 1 < argc) {
+      attempt = std::atoi(argv[++i]);
+    } else if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
-    } else if (a == "--route" && i + 1 < argc &&
-               (std::string(argv[i + 1]) == "slice" || std::string(argv[i + 1]) == "half")) {
-      route = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--route slice|half] --out FILE\n");
+      std::fprintf(stderr,
+                   "usage: mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | "
+                   "--segment warren] --out FILE\n");
       return 2;
     }
   }
   if (out.empty()) {
-    std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--route slice|half] --out FILE\n");
+    std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
     return 2;
   }
   if (data.empty()) {
@@ -1126,7 +1252,48 @@ int main(int argc, char** argv) {
     return 2;
   }
   HeadlessReset(home);
-  Bot bot(route == "half" ? HalfRoute() : Route());
+  std::string header;
+  if (arena != nullptr) {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(arena->start, arena->weapons, &start, &error) ||
+        !ParseDirectStartLife(arena->life, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(start);
+    ResetBossFight(attempt);
+    const std::string how = attempt == 0 ? "" : " --try " + std::to_string(attempt);
+    header = std::string("# A fight against the boss of stage ") + std::to_string(arena->stage) +
+             ", recorded by mwplaybot --arena" + how +
+             " (tools/playbot) in the\n"
+             "# runner's input format: frame numbers count presented frames from the start. "
+             "Replay it with\n# mwrun --start " +
+             arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
+             " --input FILE\n";
+  }
+  if (warren) {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(kWarrenStart, kWarrenWeapons, &start, &error) ||
+        !ParseDirectStartLife(kWarrenLife, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(start);
+    header =
+        std::string(
+            "# The Warren's segment of the playthrough, recorded by mwplaybot --segment warren\n"
+            "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+            "# frames from the start. Replay it with\n# mwrun --start ") +
+        kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
+        " --input FILE\n";
+  }
+  Bot bot(arena != nullptr ? ArenaRoute(*arena)
+          : warren         ? WarrenRoute()
+          : half           ? HalfRoute()
+                           : Route(),
+          header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();
