@@ -100,6 +100,7 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  WaitControl,     // until the player has control on stage a, even while an event waits on
   FightBoss,       // fights boss slot a (arenas.h) until its life is gone
   WaitFlag,        // until game flag a is set and the player has control again
   ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor),
@@ -689,7 +690,7 @@ std::vector<Step> WarrenRoute() {
 
 // A boss arena: the walk to the fight, the fight, the defeat event to its end.
 std::vector<Step> ArenaRoute(const Arena& a) {
-  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitPlay, a.stage}};
+  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitControl, a.stage}};
   if (a.trigger_column > 0) {
     route.push_back({Comment, 0, 0, "On to where the boss wakes."});
     route.push_back({WalkInto, a.trigger_column});
@@ -699,6 +700,17 @@ std::vector<Step> ArenaRoute(const Arena& a) {
   route.push_back({FightBoss, a.slot});
   route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
   route.push_back({WaitFlag, a.beaten_flag});
+  if (a.next_stage > 0) {
+    route.push_back({Comment, 0, 0, "On to where the fight leads."});
+    if (a.next_column > 0) route.push_back({WalkInto, a.next_column});
+    route.push_back({WaitPlay, a.next_stage});
+    if (a.next_flag > 0) {
+      route.push_back({Comment, 0, 0, "The fight goes on there."});
+      route.push_back({FightBoss, a.slot});
+      route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+      route.push_back({WaitFlag, a.next_flag});
+    }
+  }
   route.push_back({Idle, 60});
   return route;
 }
@@ -838,6 +850,14 @@ class Bot {
            CurrentScript.mode == ScriptIdle && Fade.mode == FadeNone;
   }
 
+  // Control in a fight: as HasControl, or while a fight's event waits on after handing control
+  // back (as the Seer's drop does).
+  bool FightControl() const {
+    return HasControl() ||
+           (CurrentGameMode == ModeAction && (GameStateFlags & StatePlayerControl) &&
+            Fade.mode == FadeNone && CurrentScript.mode == ScriptWaitFrames);
+  }
+
   void Next() {
     ++step_;
     timer_ = 0;
@@ -937,7 +957,7 @@ class Bot {
           failed_ = true;
           return;
         }
-        if (HasControl()) FightBossFrame(s.a, keys);
+        if (FightControl()) FightBossFrame(s.a, keys);
         return;
       case WaitFlag:
         if (GetFlag(s.a) && HasControl()) Next();
@@ -963,6 +983,13 @@ class Bot {
         if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
         return;
       }
+      case WaitControl:
+        if (CurrentStage == s.a && FightControl()) {
+          if (++phase_ > 2) Next();
+        } else {
+          phase_ = 0;
+        }
+        return;
     }
   }
 
