@@ -17,9 +17,13 @@ std::string PrepareGameHome(TestHome* home) {
 }
 
 std::string PreparePlaythrough(TestHome* home) {
+  return PrepareRecording(home, "playthrough/slice.input");
+}
+
+std::string PrepareRecording(TestHome* home, const std::string& fixture) {
   const std::string prepared = PrepareGameHome(home);
   if (!prepared.empty()) return prepared;
-  const std::string path = FixturePath("playthrough/slice.input");
+  const std::string path = FixturePath(fixture);
   InputScript script;
   std::string error;
   if (!ReadInputScript(path, &script, &error)) return error;

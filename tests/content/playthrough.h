@@ -11,3 +11,5 @@
 std::string PrepareGameHome(TestHome* home);
 // PrepareGameHome, then schedules every key and message of the recording.
 std::string PreparePlaythrough(TestHome* home);
+// The same for another recording, named by its path under tests/fixtures.
+std::string PrepareRecording(TestHome* home, const std::string& fixture);

@@ -183,7 +183,7 @@ TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
   EXPECT_EQ(Lines(PictureProblems(Content())), "");
   EXPECT_EQ(PictureProblems(Faults()),
             (std::vector<std::string>{
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 7, whose cell at (48, 48) "
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 13, whose cell at (48, 96) "
                 "of Face is empty",
                 "faults/scripts/Start.txt:35: <FAC in #0210 shows face 42, which lies outside Face",
             }));

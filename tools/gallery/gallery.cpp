@@ -32,6 +32,7 @@
 #include "shell/game.h"
 #include "world/background.h"
 #include "world/map.h"
+#include "world/stage.h"
 
 namespace {
 
@@ -84,6 +85,9 @@ uint8_t PenTile(int x, int y) {
 }
 
 void BuildStage(int pens) {
+  // The pens are no stage of the table: a type that picks its sheet by the stage it is on
+  // draws from its own, whatever ran before in this process.
+  CurrentStage = -1;
   const int columns = pens < kPensPerRow ? (pens < 1 ? 1 : pens) : kPensPerRow;
   const int rows = (pens + kPensPerRow - 1) / kPensPerRow;
   CurrentMap.width = static_cast<int16_t>(columns * kPenWidth);

@@ -3,8 +3,11 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment warren] --out FILE
+//   mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | --segment warren]
+//             --out FILE
 //
+// The slice's route (the default) is described below; the half route plays the slice's up to its
+// ending and goes on through the rest of the Hollows and the Hatchery to the Shelter's teleporter.
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
 // defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
@@ -100,6 +103,11 @@ enum Op {
   WaitControl,     // until the player has control on stage a, even while an event waits on
   FightBoss,       // fights boss slot a (arenas.h) until its life is gone
   WaitFlag,        // until game flag a is set and the player has control again
+  ShootLevel,      // as Shoot, for characters within 2 tiles up or down (the same floor),
+                   // jumping over one that rushes in close
+  Leap,            // as Hop, drifting towards column b from the take-off (onto a ledge across)
+  TalkTo,          // walks to the nearest character of type a and presses down until an event
+                   // starts
 };
 
 struct Step {
@@ -109,8 +117,8 @@ struct Step {
   const char* note = nullptr;
 };
 
-// The route through the slice.
-std::vector<Step> Route() {
+// The route through the slice up to its ending: everything but the marrow spirit's way on.
+std::vector<Step> SliceRoute() {
   return {
       {Comment, 0, 0, "The loading picture and the opening scene play to their end; the title."},
       {WaitTitle, 90},
@@ -268,6 +276,12 @@ std::vector<Step> Route() {
       {Tap, kRight},
       {Idle, 40},
       {Tap, kZ},
+  };
+}
+
+// The slice's ending: the marrow spirit shows the way on.
+std::vector<Step> SliceEnding() {
+  return {
       {Comment, 0, 0, "The marrow spirit shows the way on: the ending, the whole credits, and"},
       {Comment, 0, 0, "the title again."},
       {WaitPlay, 16},
@@ -277,6 +291,339 @@ std::vector<Step> Route() {
       {WaitMode, ModeTitle},
       {Idle, 120},
   };
+}
+
+std::vector<Step> Route() {
+  std::vector<Step> route = SliceRoute();
+  for (const Step& s : SliceEnding()) route.push_back(s);
+  return route;
+}
+
+// The rest of the Hollows, from the boneyard: the east lane's people, the farmer's errand to
+// the storage under the grotto, the shack's brute, the wrecked cabin, the hall's meeting and
+// the gunsmith's hatch over the deep well.
+std::vector<Step> HollowsRoute() {
+  return {
+      {Comment, 0, 0, "Back through the gate to the hamlet; the east lane's sign, Ketch in the"},
+      {Comment, 0, 0, "Little House, Marl's map stone in the Keeper's Cabin."},
+      {WaitPlay, 16},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "The save room: life mended, the game saved."},
+      {WaitPlay, 11},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 13},
+      {Inspect},
+      {WaitPlay, 20},
+      {Answer, 0},
+      {Walk, 9, -7},
+      {Inspect},
+      {WaitPlay, 20},
+      {Walk, 4},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 63},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 69},
+      {Inspect},
+      {WaitPlay, 69},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 69},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 101},
+      {Inspect},
+      {WaitPlay, 1},
+      {Walk, 21},
+      {Inspect},
+      {WaitPlay, 1},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The farm: Dunn's errand, the lamp oil in the storage under the grotto."},
+      {WaitPlay, 11},
+      {Walk, 113},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The grotto: over the spike pit, the boards broken, down to the storage."},
+      {WaitPlay, 12},
+      {RunJump, 42, 37},
+      {BreakDown, 32},
+      {Walk, 37},
+      {Inspect},
+      {WaitPlay, 83},
+      {Comment, 0, 0, "The storage: its crawlers shot, over the fallen stones to the lamp oil's"},
+      {Comment, 0, 0, "chest."},
+      {Shoot, 6, 16},
+      {Walk, 28},
+      {Shoot, 6, 8},
+      {Shoot, 56, 8},
+      {Walk, 41},
+      {Inspect},
+      {WaitPlay, 83},
+      {ShootLevel, 6, 14},
+      {ShootLevel, 56, 14},
+      {Shoot, 31, 20},
+      {Shoot, 26, 20},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Out of the grotto's chamber by the step, over the spike pit, to the hamlet"},
+      {Comment, 0, 0, "and the farm: the oil for Dunn, who opens his gate."},
+      {WaitPlay, 12},
+      {Hop, 33, 35},
+      {RunJump, 39, 44},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 113},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 9},
+      {Inspect},
+      {Comment, 0, 0, "Up the terraces, shooting the sick hoppers, to the shack."},
+      {WaitPlay, 17},
+      {Walk, 16},
+      {ShootLevel, 5, 20},
+      {Walk, 35},
+      {Hop, 35, 31},
+      {ShootLevel, 5, 20},
+      {Walk, 12},
+      {Hop, 12, 16},
+      {ShootLevel, 5, 20},
+      {Walk, 35},
+      {Hop, 35, 31},
+      {ShootLevel, 5, 20},
+      {Walk, 12},
+      {Hop, 12, 16},
+      {Walk, 33},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 40},
+      {Inspect},
+      {Comment, 0, 0, "The shack: its sign, down the trapdoor and the shaft to the cellar; the"},
+      {Comment, 0, 0,
+       "crawler in the tunnel shot, the tripwire, and the brute fought with rockets."},
+      {WaitPlay, 14},
+      {Walk, 14},
+      {Inspect},
+      {WaitPlay, 14},
+      {Walk, 27},
+      {Walk, 29},
+      {ShootLevel, 6, 10},
+      {WalkInto, 19},
+      {WaitPlay, 14},
+      {Tap, kS},
+      {Idle, 10},
+      {ShootLevel, 2, 20},
+      {WaitPlay, 14},
+      {Tap, kS},
+      {Comment, 0, 0, "Out by the brute's tunnel to the top terrace, down the terraces, and to"},
+      {Comment, 0, 0, "the keeper's cabin: wrecked, Marl hurt. She calls the hamlet to the hall."},
+      {WaitPlay, 14},
+      {Walk, 4},
+      {Inspect},
+      {WaitPlay, 17},
+      {Walk, 5},
+      {Walk, 40},
+      {Walk, 8},
+      {Walk, 40},
+      {Walk, 8},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 101},
+      {Inspect},
+      {WaitPlay, 24},
+      {Walk, 21},
+      {Inspect},
+      {WaitPlay, 24},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The hall's meeting decides to follow the wells; Tobb opens the deep well."},
+      {WaitPlay, 11},
+      {Walk, 85},
+      {Inspect},
+      {WaitPlay, 19},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 11},
+      {Walk, 129},
+      {Inspect},
+      {WaitPlay, 90},
+      {Walk, 13},
+      {Inspect},
+      {WaitPlay, 90},
+      {Walk, 25},
+      {Inspect},
+      {Comment, 0, 0, "Down the deep well to the Hatchery."},
+      {WaitPlay, 90},
+      {Walk, 30},
+      {Walk, 36},
+      {Inspect},
+      {WaitPlay, 2},
+  };
+}
+
+// The Hatchery, from the foot of the deep well: so far to Fen's errand (the Lookout, Cell No.
+// 00, the key, Wick's cell and the Shelter's reunion are still to be played).
+std::vector<Step> HatcheryRoute() {
+  return {
+      {Comment, 0, 0, "The Hatchery: Ketch goes ahead to the Shelter; there, life mended, the"},
+      {Comment, 0, 0, "game saved, Ketch asked."},
+      {WaitPlay, 2},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 18},
+      {Answer, 0},
+      {Walk, 8, -7},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 23},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Down to the walk's floor: Wick heard through Cell No. 06's door; the"},
+      {Comment, 0, 0, "leaping shooter by the side room shot; Fen in Cell No. 01."},
+      {WaitPlay, 2},
+      {Walk, 45},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 2},
+      {ShootLevel, 10, 30},
+      {Walk, 58},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The heart by the trough, over it at a run, the leaping shooter shot, up"},
+      {Comment, 0, 0, "the platforms to the Lookout."},
+      {WaitPlay, 2},
+      {Walk, 61},
+      {RunJump, 66, 72},
+      {Shoot, 10, 8},
+      {Walk, 86},
+      {Hop, 86, 89},
+      {Leap, 90, 93},
+      {Leap, 92, 89},
+      {Leap, 90, 93},
+      {Leap, 92, 89},
+      {Leap, 90, 93},
+      {Leap, 94, 97},
+      {Walk, 99},
+      {Inspect},
+      {Comment, 0, 0,
+       "The Lookout: its sign, up the tower's landings past its bats to the console"},
+      {Comment, 0, 0, "(Cell No. 00 unsealed), the chest (a marrow charm) and the window."},
+      {WaitPlay, 5},
+      {Walk, 6},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 13},
+      {Hop, 13, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 16, 20},
+      {Leap, 19, 15},
+      {Leap, 14, 10},
+      {Walk, 8},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 10},
+      {Inspect},
+      {WaitPlay, 5},
+      {Walk, 4},
+      {Inspect},
+      {Comment, 0, 0, "Down the tower's shaft and out; along the walk to the unsealed Cell No. 00"},
+      {Comment, 0, 0, "and the hatchling in its broken tube."},
+      {WaitPlay, 5},
+      {Walk, 12},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 78},
+      {Inspect},
+      {WaitPlay, 3},
+      {ShootLevel, 28, 24},
+      {Walk, 33},
+      {Inspect},
+      {WaitPlay, 3},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Back over the trough to Fen: the hatchling for the cell key; Cell No. 06"},
+      {Comment, 0, 0, "opened, Wick talked round."},
+      {WaitPlay, 2},
+      {RunJump, 71, 65},
+      {Walk, 58},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 23},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 4},
+      {TalkTo, 122},
+      {Comment, 0, 0, "Up the stair of blocks to the Shelter: the brothers meet; Ketch and Wick"},
+      {Comment, 0, 0, "asked, and the teleporter's stage select opened (and left)."},
+      {WaitPlay, 4},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 2},
+      {Walk, 40},
+      {Hop, 40, 38},
+      {Leap, 39, 42},
+      {Leap, 41, 38},
+      {Leap, 39, 42},
+      {Leap, 41, 38},
+      {Walk, 15},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 23},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 18},
+      {Walk, 19},
+      {Inspect},
+      {Idle, 40},
+      {Tap, kX},
+      {WaitPlay, 18},
+  };
+}
+
+// From a new game through the Hollows and into the Hatchery.
+std::vector<Step> HalfRoute() {
+  std::vector<Step> route = SliceRoute();
+  for (const Step& s : HollowsRoute()) route.push_back(s);
+  for (const Step& s : HatcheryRoute()) route.push_back(s);
+  return route;
 }
 
 // The Warren's segment of the playthrough (mwplaybot --segment warren): from the rails' end in
@@ -592,13 +939,13 @@ class Bot {
         RunAndJump(s.a, s.b, keys);
         return;
       case Shoot:
-        ShootAt(s.a, s.b, keys);
+        ShootAt(s.a, s.b, 5, false, keys);
         return;
       case BreakDown:
         BreakBlockBelow(s.a, keys);
         return;
       case Hop:
-        HopAcross(s.a, s.b, keys);
+        HopAcross(s.a, s.b, false, keys);
         return;
       case FightBoss:
         if (!(Boss[0].status & NpcAlive) || Boss[0].life <= 0) {
@@ -615,6 +962,27 @@ class Bot {
       case WaitFlag:
         if (GetFlag(s.a) && HasControl()) Next();
         return;
+      case ShootLevel:
+        ShootAt(s.a, s.b, 2, true, keys);
+        return;
+      case Leap:
+        HopAcross(s.a, s.b, true, keys);
+        return;
+      case TalkTo: {
+        const Npc* t = NearestOfType(s.a, 40, 3);
+        if (!HasControl() || (GameStateFlags & StateEventRunning)) {
+          if (phase_ == 1) {
+            std::printf("frame %d stage %d: event %d\n", frame_, CurrentStage, ReadingEvent());
+            Next();
+          }
+          return;
+        }
+        if (t == nullptr) return;
+        if (phase_ == 0 && !Steer(t->x, keys)) return;
+        phase_ = 1;
+        if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
+        return;
+      }
       case WaitControl:
         if (CurrentStage == s.a && FightControl()) {
           if (++phase_ > 2) Next();
@@ -665,8 +1033,8 @@ class Bot {
     return false;
   }
 
-  // The nearest live character of `type` within `range` tiles across and 5 up or down.
-  static const Npc* NearestOfType(int type, int range) {
+  // The nearest live character of `type` within `range` tiles across and `rise` up or down.
+  static const Npc* NearestOfType(int type, int range, int rise) {
     const Player& p = GamePlayer;
     const Npc* best = nullptr;
     int32_t best_dx = range * kTile;
@@ -674,7 +1042,7 @@ class Bot {
       if (!(n.status & NpcAlive) || n.type != type) continue;
       const int32_t dx = n.x > p.x ? n.x - p.x : p.x - n.x;
       const int32_t dy = n.y > p.y ? n.y - p.y : p.y - n.y;
-      if (dx < best_dx && dy < 5 * kTile) {
+      if (dx < best_dx && dy < rise * kTile) {
         best = &n;
         best_dx = dx;
       }
@@ -685,8 +1053,8 @@ class Bot {
   // Closes to within 72 pixels of the target, faces it and fires every fifth frame (clear of
   // the tap cooldown) while a level shot can reach it; one a little higher is shot at from the
   // top of a jump, one lower is followed down. Until no such character is left in range.
-  void ShootAt(int type, int range, std::set<int>* keys) {
-    const Npc* t = NearestOfType(type, range);
+  void ShootAt(int type, int range, int rise, bool dodge, std::set<int>* keys) {
+    const Npc* t = NearestOfType(type, range, rise);
     if (t == nullptr) {
       if (++phase_ > 30) Next();  // give the last one's death a moment
       return;
@@ -699,6 +1067,20 @@ class Bot {
     const int dir = dx > 0 ? 1 : -1;
     if (dx * dir > 72 * kPx) {
       Steer(t->x - dir * 56 * kPx, keys);
+      return;
+    }
+    // On one floor, one rushing in close is jumped over, and shot at from the other side.
+    if (dodge && dx * dir < 40 * kPx && t->vx * dir < 0 && OnGround() && jump_hold_ == 0) {
+      jump_hold_ = 16;
+      dodge_dir_ = dir;
+    }
+    if (dodge_dir_ != 0) {
+      if (jump_hold_ > 0) {
+        --jump_hold_;
+        keys->insert(kZ);
+      }
+      keys->insert(dodge_dir_ > 0 ? kRight : kLeft);
+      if (jump_hold_ == 0 && OnGround()) dodge_dir_ = 0;
       return;
     }
     if ((dir > 0) != (p.direction == DirRight)) {
@@ -748,10 +1130,12 @@ class Bot {
 
   // A standing jump from column `from`, drifting over to column `to` once risen a tile and a
   // bit (out of a hole), landing higher than it started; again if it fell back.
-  void HopAcross(int from, int to, std::set<int>* keys) {
+  void HopAcross(int from, int to, bool at_once, std::set<int>* keys) {
     if (!HasControl()) return;
     if (phase_ == 0) {
-      if (Steer(from * kTile, keys)) {
+      // A leap takes off from near the edge it leaps over, out from under what hangs above.
+      const int32_t edge = at_once ? (to > from ? 6 : -6) * kPx : 0;
+      if (Steer(from * kTile + edge, keys)) {
         phase_ = 1;
         timer_ = 0;
         hop_y_ = GamePlayer.y;
@@ -759,7 +1143,7 @@ class Bot {
       return;
     }
     if (timer_ < 30) keys->insert(kZ);
-    if (GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
+    if (at_once || GamePlayer.y < hop_y_ - 20 * kPx) hop_risen_ = true;
     if (hop_risen_) {
       // Towards the column, braking once there: nothing slows a body in the air by itself.
       const Player& p = GamePlayer;
@@ -822,6 +1206,7 @@ class Bot {
   int32_t hop_y_ = 0;
   bool hop_risen_ = false;
   int hop_tries_ = 0;
+  int dodge_dir_ = 0;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
@@ -844,10 +1229,13 @@ int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
   int attempt = 0;
-  bool warren = false;
+  bool warren = false, half = false;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--segment" && i + 1 < argc && std::string(argv[i + 1]) == "warren") {
+    if (a == "--route" && i + 1 < argc &&
+        (std::string(argv[i + 1]) == "slice" || std::string(argv[i + 1]) == "half")) {
+      half = std::string(argv[++i]) == "half";
+    } else if (a == "--segment" && i + 1 < argc && std::string(argv[i + 1]) == "warren") {
       warren = true;
       ++i;
     } else if (a == "--arena" && i + 1 < argc) {
@@ -865,8 +1253,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment warren] "
-                   "--out FILE\n");
+                   "usage: mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | "
+                   "--segment warren] --out FILE\n");
       return 2;
     }
   }
@@ -928,7 +1316,11 @@ int main(int argc, char** argv) {
         kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
         " --input FILE\n";
   }
-  Bot bot(arena != nullptr ? ArenaRoute(*arena) : warren ? WarrenRoute() : Route(), header);
+  Bot bot(arena != nullptr ? ArenaRoute(*arena)
+          : warren         ? WarrenRoute()
+          : half           ? HalfRoute()
+                           : Route(),
+          header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();
