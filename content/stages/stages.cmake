@@ -77,13 +77,22 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet.
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet
+# (the Dunefield's and the Mosslands' sheets until their creatures are drawn).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
+  "Brute stage"
   "Crown stage"
+  "Dune stage"
   "Field Field"
   "Folk Folk"
   "Grave stage"
+  "Maw stage"
+  "Moss stage"
+  "Prowl stage"
+  "Pup stage"
+  "Scout stage"
+  "Toad stage"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

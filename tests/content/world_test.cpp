@@ -175,9 +175,9 @@ TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
   EXPECT_EQ(Lines(PictureProblems(Content())), "");
   EXPECT_EQ(PictureProblems(Faults()),
             (std::vector<std::string>{
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 7, whose cell at (48, 48) "
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 8, whose cell at (96, 48) "
                 "of Face is empty",
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 12, which lies outside Face",
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 18, which lies outside Face",
             }));
 }
 
