@@ -78,7 +78,8 @@ endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
 # frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet
-# (the Dunefield's and the Mosslands' sheets until their creatures are drawn).
+# (the Dunefield's and the Mosslands' sheets until their creatures are drawn); the bosses'
+# arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute stage"
@@ -87,12 +88,15 @@ set(MW_STAGE_NPC_SHEETS
   "Field Field"
   "Folk Folk"
   "Grave stage"
-  "Maw stage"
   "Moss stage"
   "Prowl stage"
   "Pup stage"
   "Scout stage"
-  "Toad stage"
+  "Warren stage"
+  "Maw Maw"
+  "Toad Toad"
+  "Roller Roller"
+  "Core1 Core1"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

@@ -1,14 +1,25 @@
 // The boss slots 0-9: the declarations of their routines (one file per boss, boss_*.cpp) and
 // their pairs of the routine table. A slot whose routine is not written yet is paired with
-// ActNpcPending.
+// ActNpcPending. Each routine runs on boss part 0 and drives every part (npc/boss.h).
 #pragma once
 
+#include "npc/boss.h"
 #include "npc/routines.h"
 
+void ActBossSpitter(Npc& body);      // boss_spitter.cpp
+void ActBossGiantHopper(Npc& body);  // boss_giant_hopper.cpp
+void ActBossRoller(Npc& body);       // boss_roller.cpp
+void ActBossCore(Npc& core);         // boss_core.cpp
+
 inline constexpr NpcRoutinePair kBossRoutines[] = {
-    {BossRoutineSlot(0), ActNpcPending}, {BossRoutineSlot(1), ActNpcPending},
-    {BossRoutineSlot(2), ActNpcPending}, {BossRoutineSlot(3), ActNpcPending},
-    {BossRoutineSlot(4), ActNpcPending}, {BossRoutineSlot(5), ActNpcPending},
-    {BossRoutineSlot(6), ActNpcPending}, {BossRoutineSlot(7), ActNpcPending},
-    {BossRoutineSlot(8), ActNpcPending}, {BossRoutineSlot(9), ActNpcPending},
+    {BossRoutineSlot(0), ActBossNone},         // no boss
+    {BossRoutineSlot(1), ActBossSpitter},      // the burrowing spitter
+    {BossRoutineSlot(2), ActBossGiantHopper},  // the giant hopper
+    {BossRoutineSlot(3), ActBossRoller},       // the rolling machine
+    {BossRoutineSlot(4), ActBossCore},         // the shuttered core
+    {BossRoutineSlot(5), ActNpcPending},       // the wind-stage flier
+    {BossRoutineSlot(6), ActNpcPending},       // the circling twins
+    {BossRoutineSlot(7), ActNpcPending},       // the patrolling core
+    {BossRoutineSlot(8), ActNpcPending},       // the press
+    {BossRoutineSlot(9), ActNpcPending},       // the final boss
 };

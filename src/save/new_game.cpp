@@ -2,6 +2,7 @@
 
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "npc/boss.h"
 #include "player/player.h"
 #include "player/weapons.h"
 #include "save/play_state.h"
@@ -19,8 +20,6 @@ constexpr int kStartY = 8;
 constexpr int kStagesInTable = 101;  // a new game clears the map flags of these only
 }  // namespace
 
-// Steps whose subsystems are not in the game yet, in their order: hiding the boss life bar
-// (after following the player).
 bool StartNewGame() {
   InitPlayer();
   // Nothing of the world is kept: the characters, boss parts, shared points and timer, carets
@@ -41,6 +40,7 @@ bool StartNewGame() {
   ClearFade();
   PlaceCameraOnPlayer();
   FollowPlayer(16);
+  ClearBossLifeBar();
   StopAmbientLoop();
   // The screen starts covered so that the first event fades in.
   SetFadeMask();

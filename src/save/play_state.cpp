@@ -1,5 +1,6 @@
 #include "save/play_state.h"
 
+#include "npc/boss.h"
 #include "npc/npc.h"
 #include "npc/routines.h"
 #include "projectiles/bullet.h"
@@ -11,6 +12,7 @@
 void ResetPlayState() {
   ClearNpcs();
   for (Npc& part : Boss) part = Npc();
+  ClearBossLifeBar();
   SharedTargetPoint = SharedPoint();
   CompanionTargetPoint = CompanionPoint();
   DefeatedMinionCount = 0;

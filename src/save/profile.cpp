@@ -8,6 +8,7 @@
 #include "common/folders.h"
 #include "common/game_state.h"
 #include "graphics/fade.h"
+#include "npc/boss.h"
 #include "npc/routines.h"
 #include "platform/files.h"
 #include "player/player.h"
@@ -63,6 +64,7 @@ void ResetPlayAfterLoad() {
   ClearFade();
   PlaceCameraOnPlayer();
   FollowPlayer(16);
+  ClearBossLifeBar();
   StopAmbientLoop();
   ResetStars();
   ClearDamageNumbers();
@@ -191,7 +193,6 @@ bool LoadProfile(const char* path, ProfileLoadResult* result) {
   p.x = r.x;
   p.y = r.y;
   p.weaponRect = HeldWeaponRect(SelectedWeaponType(), p.direction, 0, 0, 0);
-  // Hiding the boss life bar belongs here (after following the player) once bosses exist.
   ResetPlayAfterLoad();
   return true;
 }

@@ -5,6 +5,7 @@
 #include "common/game_state.h"
 #include "graphics/fade.h"
 #include "graphics/flash.h"
+#include "npc/boss.h"
 #include "npc/npc.h"
 #include "player/contact.h"
 #include "player/player.h"
@@ -39,12 +40,6 @@ int32_t TileToSubpixels(int32_t tile) {
 bool IsWeaponType(int32_t type) { return type >= 1 && type < kWeaponTypeCount; }
 bool IsNpcType(int32_t type) { return type >= 0 && type < static_cast<int32_t>(kNpcTypeCount); }
 
-// The commands still waiting for their subsystems, one list: the boss life bar (<BSL). They
-// are read with their arguments and do nothing.
-constexpr int kAwaiting[] = {
-    CmdBossLifeBar,
-};
-
 // The saving commands tell the event whether the file was written.
 void NoteSaveResult(bool saved) {
   if (saved) {
@@ -55,13 +50,6 @@ void NoteSaveResult(bool saved) {
 }
 
 }  // namespace
-
-bool IsAwaitingGameCommand(int id) {
-  for (int a : kAwaiting) {
-    if (a == id) return true;
-  }
-  return false;
-}
 
 int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* handled) {
   ScriptState& s = CurrentScript;
@@ -135,7 +123,15 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
       }
       break;
     case CmdSetBossState:
-      Boss[0].state = arg[0];
+      SetBossState(arg[0]);
+      break;
+    case CmdBossLifeBar:
+      // 0 watches the boss; any other number the character slot with that event, if any.
+      if (arg[0] == 0) {
+        ShowBossLifeBar();
+      } else {
+        ShowNpcLifeBar(arg[0]);
+      }
       break;
     case CmdDeleteNpcsByEvent:
       DeleteNpcsByEvent(arg[0]);
@@ -291,11 +287,8 @@ int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* h
           return ReadStop;
       }
     default:
-      if (!IsAwaitingGameCommand(id)) {
-        *handled = false;
-        return ReadGoOn;
-      }
-      break;
+      *handled = false;
+      return ReadGoOn;
   }
   s.readPos = next;
   return ReadGoOn;

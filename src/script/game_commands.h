@@ -8,7 +8,3 @@
 // Runs the command `id` whose arguments are `arg`, standing at `at`, the next one at `next`.
 // Sets *handled to false when `id` is not one of these commands. Returns a ReadResult.
 int RunGameCommand(int id, const int32_t* arg, int32_t at, int32_t next, bool* handled);
-
-// Commands of the game whose subsystems are not in the game yet: they are read (their
-// arguments are checked like any command's) and do nothing until their issue wires them.
-bool IsAwaitingGameCommand(int id);

@@ -9,6 +9,7 @@
 #include "graphics/surface.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/boss.h"
 #include "npc/npc.h"
 #include "player/contact.h"
 #include "player/player.h"
@@ -40,10 +41,6 @@
 #include "world/map_name.h"
 #include "world/map_system.h"
 
-// Passes whose subsystems are not in the game yet, in their places:
-//   set-up:  the boss life bar (after the flags).
-//   update:  the bosses (after ActNpcs).
-//   draw:    the bosses (before DrawNpcs); the boss life bar (after the damage numbers).
 int RunAction() {
   const uint32_t fill = static_cast<uint32_t>(ToSurfaceColor(0x200000));
   ActionFrameCounter = 0;
@@ -58,6 +55,7 @@ int RunAction() {
   ClearStageSelectList();
   ClearMapFlags();
   ClearGameFlags();
+  ClearBossLifeBar();
   ForgetDroppedFile();
   // A direct start (the runner's) begins where it was asked; Continue loads the chosen slot;
   // without a profile there (or with one that cannot be loaded) a new game starts.
@@ -88,6 +86,7 @@ int RunAction() {
       MW_PASS(PlayerAct(control));
       MW_PASS(ActStars());
       MW_PASS(ActNpcs());
+      MW_PASS(ActBoss());
       MW_PASS(ActDamageNumbers());
       MW_PASS(UpdateBackground());
       MW_PASS(ClearPlayerHitFlags());
@@ -118,6 +117,7 @@ int RunAction() {
     MW_PASS(GetCameraPosition(&view_x, &view_y));
     MW_PASS(DrawBackground(view_x, view_y));
     MW_PASS(DrawMapBack(view_x, view_y));
+    MW_PASS(DrawBoss(view_x, view_y));
     MW_PASS(DrawNpcs(view_x, view_y));
     MW_PASS(DrawBullets(view_x, view_y));
     MW_PASS(DrawPlayer(view_x, view_y));
@@ -128,6 +128,7 @@ int RunAction() {
     MW_PASS(DrawFlash());
     MW_PASS(DrawCarets(view_x, view_y));
     MW_PASS(DrawDamageNumbers(view_x, view_y));
+    MW_PASS(DrawBossLifeBar());
     MW_PASS(DrawFade());
 
     // The inventory or the map screen over a capture of this frame; the inventory takes a

@@ -8,6 +8,7 @@
 #include "common/game_state.h"
 #include "graphics/fade.h"
 #include "npc/routines.h"
+#include "player/contact.h"
 #include "player/player.h"
 #include "projectiles/damage_number.h"
 #include "script/flags.h"
@@ -98,6 +99,15 @@ bool ParseDirectStart(const std::string& start, const std::string& weapons, Dire
   return true;
 }
 
+bool ParseDirectStartLife(const std::string& life, DirectStart* out, std::string* error) {
+  int32_t n = 0;
+  if (!ReadNumber(life, &n) || n < 1 || n > kMaxLifeLimit) {
+    return Fail(error, "life \"" + life + "\" is not 1-232");
+  }
+  out->maxLife = n;
+  return true;
+}
+
 void RequestDirectStart(const DirectStart& request) {
   PendingDirectStart = request;
   PendingDirectStart.requested = true;
@@ -119,6 +129,11 @@ bool StartDirectly() {
     AddWeapon(w.type, w.maxAmmo);
     WeaponSlot* slot = FindWeapon(w.type);
     if (slot != nullptr) slot->level = w.level;
+  }
+  if (d.maxLife > 0) {
+    GamePlayer.maxLife = static_cast<int16_t>(d.maxLife);
+    GamePlayer.life = static_cast<int16_t>(d.maxLife);
+    GamePlayer.lifeBarShown = d.maxLife;
   }
   ClearMapFlags();
   ClearGameFlags();

@@ -18,6 +18,8 @@ struct DirectStart {
   // Carried in this order, each at its level with its ammunition (maximum and current); a slot
   // of type 0 ends the list. Experience starts at 0.
   WeaponSlot weapons[kWeaponSlotCount];
+  // The player's life and maximum life; 0 keeps a new game's.
+  int32_t maxLife;
 };
 
 extern DirectStart PendingDirectStart;
@@ -29,6 +31,8 @@ extern DirectStart PendingDirectStart;
 // never carried (6, 8, 11), a level outside 1-3, negative ammunition or more than 8 weapons.
 bool ParseDirectStart(const std::string& start, const std::string& weapons, DirectStart* out,
                       std::string* error);
+// Reads the life of "--life N": 1 to 232, the most a player can have. False with a reason.
+bool ParseDirectStartLife(const std::string& life, DirectStart* out, std::string* error);
 void RequestDirectStart(const DirectStart& request);
 bool DirectStartRequested();
 void ClearDirectStart();

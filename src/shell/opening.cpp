@@ -10,6 +10,7 @@
 #include "graphics/surface.h"
 #include "input/key_mapping.h"
 #include "input/keys.h"
+#include "npc/boss.h"
 #include "npc/npc.h"
 #include "platform/clock.h"
 #include "player/contact.h"
@@ -37,14 +38,11 @@ constexpr int kOpeningEvent = 100;
 constexpr uint32_t kBlackAfterMs = 500;
 }  // namespace
 
-// Passes whose subsystems are not in the game yet, in their places:
-//   set-up: clearing the boss life bar (before the fade is reset);
-//   update: the bosses (after ActNpcs);
-//   draw:   the bosses (before DrawNpcs).
 int RunOpening() {
   ResetPlayState();
   InitFade();
   InitFlashColour();
+  ClearBossLifeBar();
   ChangeMusic(0);
   if (!ChangeStage(kOpeningStage, kOpeningEvent, 3, 3)) {
     ShowStageLoadFailure();
@@ -71,6 +69,7 @@ int RunOpening() {
     if (KeyHeld & KeyOk) break;
     // The player is not moved in the opening, only kept out of the walls.
     MW_PASS(ActNpcs());
+    MW_PASS(ActBoss());
     MW_PASS(UpdateBackground());
     MW_PASS(ClearPlayerHitFlags());
     MW_PASS(CollidePlayerWithMap());
@@ -89,6 +88,7 @@ int RunOpening() {
     MW_PASS(GetCameraPosition(&x, &y));
     MW_PASS(DrawBackground(x, y));
     MW_PASS(DrawMapBack(x, y));
+    MW_PASS(DrawBoss(x, y));
     MW_PASS(DrawNpcs(x, y));
     MW_PASS(DrawMapCurrents(x, y));
     MW_PASS(DrawMapFront(x, y));

@@ -92,6 +92,29 @@ uint64_t HashLiveBullets(int* live) {
   return h;
 }
 
+// While a stage has a boss (any part live but the empty part 0 of slot 0): its part 0's state,
+// life and position in pixels, how many parts are live, and a hash of them all.
+void DescribeBoss(std::string* s) {
+  int live = 0;
+  uint64_t h = kFnvBasis;
+  for (int i = 0; i < kBossPartCount; ++i) {
+    const Npc& n = Boss[i];
+    if (!(n.status & NpcAlive)) continue;
+    ++live;
+    Mix(&h, i);
+    h = MixNpc(h, n);
+  }
+  const Npc& body = Boss[0];
+  const bool none = live == 0 || (live == 1 && (body.status & NpcAlive) && body.type == 0);
+  if (none) return;
+  Field(s, "boss_state", body.state);
+  Field(s, "boss_life", body.life);
+  Field(s, "boss_x", body.x / kSubpixelsPerPixel);
+  Field(s, "boss_y", body.y / kSubpixelsPerPixel);
+  Field(s, "boss_parts", live);
+  Field(s, "boss_hash", static_cast<long long>(h & 0xFFFFFFFFFFFFull));
+}
+
 int LiveCarets() {
   int n = 0;
   for (const Caret& c : Carets) n += (c.status & 0x80) ? 1 : 0;
@@ -154,6 +177,7 @@ std::string DescribeGameState() {
   const uint64_t bullet_hash = HashLiveBullets(&bullets);
   Field(&s, "bullets", bullets);
   Field(&s, "bullet_hash", static_cast<long long>(bullet_hash & 0xFFFFFFFFFFFFull));
+  DescribeBoss(&s);
   Field(&s, "carets", LiveCarets());
   Field(&s, "rng", RandomState());
   s += " npc_slots=" + DescribeLiveNpcs();

@@ -6,6 +6,7 @@
 #include "common/exit_status.h"
 #include "graphics/flash.h"
 #include "graphics/surface.h"
+#include "npc/boss.h"
 #include "npc/npc.h"
 #include "platform/window.h"
 #include "player/player.h"
@@ -171,10 +172,6 @@ bool ChangeStage(int stage, int event, int x, int y) {
   const StageInfo& info = StageTable[stage];
   bool ok = true;
 
-  // Steps of the transfer that belong to subsystems still to come, in their place in the
-  // order. Each is added where it is marked, by the issue that builds its subsystem:
-  //  14. Set up the boss info.boss.
-
   // 1. The player on the tile's centre, stopped. Tile arguments become positions by
   // multiplying by 8192; done unsigned, so a wild argument cannot overflow.
   SetPlayerPosition(static_cast<int32_t>(static_cast<uint32_t>(x) * 8192u),
@@ -200,6 +197,7 @@ bool ChangeStage(int stage, int event, int x, int y) {
   ClearCarets();
   ClearDamageNumbers();
   StopQuakes();
+  InitBoss(info.boss);
   StopFlash();
   CurrentStage = stage;
   return true;

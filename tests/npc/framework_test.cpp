@@ -286,7 +286,11 @@ TEST_F(FrameworkTest, ANewGameStartsFromAClearWorld) {
   DirtyPlayState();
   ASSERT_TRUE(StartNewGame());
   EXPECT_EQ(LiveCount(), 0) << "the start stage of the fixture places nobody";
-  for (const Npc& part : Boss) EXPECT_EQ(part.status, 0);
+  // The start stage has no boss: part 0 alone, of slot 0, with nothing of the old parts.
+  EXPECT_EQ(Boss[0].status, NpcAlive);
+  EXPECT_EQ(Boss[0].type, 0);
+  EXPECT_EQ(Boss[0].life, 0);
+  for (int i = 1; i < kBossPartCount; ++i) EXPECT_EQ(Boss[i].status, 0) << i;
   EXPECT_EQ(SharedTargetPoint.x, 0);
   EXPECT_EQ(SharedTargetPoint.y, 0);
   EXPECT_EQ(CompanionTargetPoint.timer, 0);

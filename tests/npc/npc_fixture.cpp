@@ -6,6 +6,7 @@
 #include "audio/synth.h"
 #include "common/random.h"
 #include "graphics/surface.h"
+#include "npc/boss.h"
 #include "npc/npc_table.h"
 #include "player/contact.h"
 #include "player/player.h"
@@ -93,6 +94,7 @@ void NpcTest::Frame(KeyBits held) {
   PlayerAct(true);
   ActStars();
   ActNpcs();
+  ActBoss();
   ActDamageNumbers();
   ClearPlayerHitFlags();
   CollidePlayerWithMap();

@@ -6,6 +6,7 @@
 #include "npc/routines.h"
 #include "npc/routines_000_029.h"
 #include "npc/routines_060_089.h"
+#include "npc/routines_boss.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ TEST(RoutineTable, HoldsEachRangesPairs) {
   for (const NpcRoutinePair& p : kRoutines060To089) EXPECT_EQ(NpcRoutineTable[p.slot], p.routine);
   EXPECT_EQ(NpcRoutineTable[NpcHopper], &ActHopper);
   EXPECT_EQ(NpcRoutineTable[NpcHeartPickup], &ActHeartPickup);
-  EXPECT_EQ(NpcRoutineTable[BossRoutineSlot(0)], &ActNpcPending);
+  for (const NpcRoutinePair& p : kBossRoutines) EXPECT_EQ(NpcRoutineTable[p.slot], p.routine);
+  EXPECT_EQ(NpcRoutineTable[BossRoutineSlot(0)], &ActBossNone);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "audio/synth.h"
 #include "graphics/surface.h"
 #include "input/keys.h"
+#include "npc/boss.h"
 #include "player/contact.h"
 #include "player/player.h"
 #include "player/shooting.h"
@@ -53,6 +54,7 @@ void BulletTest::Play(KeyBits held) {
   PlayerAct(true);
   ActStars();
   ActNpcs();
+  ActBoss();
   ActDamageNumbers();
   ClearPlayerHitFlags();
   CollidePlayerWithMap();

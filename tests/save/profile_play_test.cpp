@@ -6,6 +6,7 @@
 
 #include "audio/music.h"
 #include "common/game_state.h"
+#include "npc/boss.h"
 #include "player/player.h"
 #include "player/status_display.h"
 #include "player/weapons.h"
@@ -62,11 +63,17 @@ TEST_F(ProfilePlayTest, SaveAndLoadGiveBackTheSameGame) {
       ASSERT_TRUE(SaveProfile());
       saved = GameAsBytes();
     } else if (n == 1) {
-      // Another game altogether, then the load.
+      // Another game altogether, then the load; each hides a boss bar left showing.
+      Boss[0].life = 50;
+      ShowBossLifeBar();
       ASSERT_TRUE(StartNewGame());
+      EXPECT_FALSE(BossLifeBar.shown) << "a new game hides the boss bar";
       ChangeMusic(9);
       ASSERT_EQ(CurrentStage, 13);
+      Boss[0].life = 50;
+      ShowBossLifeBar();
       ASSERT_TRUE(LoadProfile());
+      EXPECT_FALSE(BossLifeBar.shown) << "a load hides the boss bar";
       EXPECT_EQ(GameAsBytes(), saved);
       EXPECT_EQ(CurrentStage, 14);
       EXPECT_EQ(CurrentMusic(), 12);

@@ -36,6 +36,26 @@ TEST(DirectStartParseTest, ReadsTheStartAndTheWeapons) {
   EXPECT_EQ(d.weapons[3].type, 0);
   ASSERT_TRUE(ParseDirectStart("0:0:-1,300", "", &d, &error)) << "no weapons, odd tiles";
   EXPECT_EQ(d.weapons[0].type, 0);
+  EXPECT_EQ(d.maxLife, 0) << "a new game's life unless asked";
+}
+
+// --life: the life a player can have, 1 to 232, and nothing else.
+TEST(DirectStartParseTest, ReadsTheLife) {
+  struct Case {
+    const char* text;
+    int32_t want;  // 0: refused
+  };
+  const Case cases[] = {{"1", 1},   {"20", 20}, {"232", 232}, {"0", 0},
+                        {"233", 0}, {"-5", 0},  {"ten", 0},   {"", 0}};
+  for (const Case& c : cases) {
+    DirectStart d = {};
+    std::string error;
+    EXPECT_EQ(ParseDirectStartLife(c.text, &d, &error), c.want != 0) << c.text;
+    EXPECT_EQ(d.maxLife, c.want) << c.text;
+    if (c.want == 0) {
+      EXPECT_NE(error, "") << c.text;
+    }
+  }
 }
 
 TEST(DirectStartParseTest, RefusesWhatItCannotStart) {
@@ -93,12 +113,14 @@ TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
   DirectStart d;
   std::string error;
   ASSERT_TRUE(ParseDirectStart("14:90:5,3", "2:3,5:1:10", &d, &error)) << error;
+  ASSERT_TRUE(ParseDirectStartLife("17", &d, &error)) << error;
   RequestDirectStart(d);
+  int16_t life = 0, max_life = 0;
   // From the first frame of play: X fires the needle, S moves to the rockets, X fires one,
   // A goes back (the loading picture's frames come first).
   std::vector<Frame> seen;
   int first = -1;
-  HeadlessOnPresent([&seen, &first](int frame) {
+  HeadlessOnPresent([&seen, &first, &life, &max_life](int frame) {
     if (first < 0 && CurrentGameMode != ModeQuit) {
       first = frame;
       HeadlessHoldKey(frame + 20, frame + 20, kX);
@@ -108,6 +130,10 @@ TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
       HeadlessScheduleMessage(frame + 60, {PlatMsgClose, 0, 0});
     }
     if (first < 0) return;
+    if (seen.empty()) {
+      life = GamePlayer.life;
+      max_life = GamePlayer.maxLife;
+    }
     const WeaponSlot* w = SelectedWeaponSlot();
     seen.push_back({CurrentGameMode, CurrentStage, GamePlayer.x, GamePlayer.y, SelectedWeapon,
                     w ? w->type : -1, w ? w->level : -1, w ? w->ammo : -1, CountLiveBullets()});
@@ -120,6 +146,8 @@ TEST_F(DirectStartTest, PlayStartsOnTheStageWithTheWeaponsAndTheKeysWork) {
   EXPECT_EQ(seen[0].x, 5 * 8192);
   EXPECT_EQ(seen[0].type, WeaponBeam);
   EXPECT_EQ(seen[0].level, 3);
+  EXPECT_EQ(life, 17);
+  EXPECT_EQ(max_life, 17);
   // A key held for frame f shows in the state presented after it, entry f + 1 here.
   EXPECT_EQ(seen[20].bullets, 0);
   EXPECT_EQ(seen[21].bullets, 1) << "the needle fired";

@@ -18,6 +18,7 @@
 //                    starting that event there (its arrival events fade in)
 //   --weapons TYPE:LEVEL[:AMMO],...
 //                    with --start: the weapons carried, in order (ammunition 0: unlimited)
+//   --life N         with --start: the player's life and its maximum (1-232)
 // The exit status is the game's own.
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,11 +72,12 @@ std::string Absolute(const std::string& path) {
 }
 
 int Usage() {
-  std::fprintf(stderr,
-               "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
-               "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
-               "             [--profile FILE]\n"
-               "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...]]\n");
+  std::fprintf(
+      stderr,
+      "usage: mwrun [--data DIR] [--home DIR] [--frames N] [--input FILE]\n"
+      "             [--shot N=FILE.png]... [--stats] [--trace] [--wav FILE.wav]\n"
+      "             [--profile FILE]\n"
+      "             [--start STAGE:EVENT:X,Y [--weapons TYPE:LEVEL[:AMMO],...] [--life N]]\n");
   return 2;
 }
 
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
   std::string profile_file;
   std::string start;
   std::string weapons;
+  std::string life;
   int frames = -1;
   bool stats = false;
   bool trace = false;
@@ -125,6 +128,8 @@ int main(int argc, char** argv) {
       start = v;
     } else if (a == "--weapons" && value(&v)) {
       weapons = v;
+    } else if (a == "--life" && value(&v)) {
+      life = v;
     } else {
       return Usage();
     }
@@ -134,14 +139,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "mwrun: --start and --profile are two ways to begin: give one\n");
     return 2;
   }
-  if (!weapons.empty() && start.empty()) {
-    std::fprintf(stderr, "mwrun: --weapons needs --start\n");
+  if ((!weapons.empty() || !life.empty()) && start.empty()) {
+    std::fprintf(stderr, "mwrun: --weapons and --life need --start\n");
     return 2;
   }
   if (!start.empty()) {
     DirectStart request;
     std::string error;
-    if (!ParseDirectStart(start, weapons, &request, &error)) {
+    if (!ParseDirectStart(start, weapons, &request, &error) ||
+        (!life.empty() && !ParseDirectStartLife(life, &request, &error))) {
       std::fprintf(stderr, "mwrun: %s\n", error.c_str());
       return 2;
     }

@@ -3,7 +3,12 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE] --out FILE
+//
+// With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
+// the weapons and life our world gives by then, the walk to the fight, the fight, and the
+// defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
+// and --life, which its first lines name.
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
@@ -31,11 +36,15 @@
 #include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
+#include "script/flags.h"
 #include "script/script.h"
+#include "shell/direct_start.h"
 #include "shell/game.h"
 #include "shell/program.h"
 #include "world/map.h"
 #include "world/stage.h"
+
+#include "arenas.h"
 
 namespace {
 
@@ -87,6 +96,8 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  FightBoss,       // fights boss slot a (arenas.h) until its life is gone
+  WaitFlag,        // until game flag a is set and the player has control again
 };
 
 struct Step {
@@ -266,6 +277,22 @@ std::vector<Step> Route() {
   };
 }
 
+// A boss arena: the walk to the fight, the fight, the defeat event to its end.
+std::vector<Step> ArenaRoute(const Arena& a) {
+  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitPlay, a.stage}};
+  if (a.trigger_column > 0) {
+    route.push_back({Comment, 0, 0, "On to where the boss wakes."});
+    route.push_back({WalkInto, a.trigger_column});
+    route.push_back({WaitPlay, a.stage});
+  }
+  route.push_back({Comment, 0, 0, "The fight."});
+  route.push_back({FightBoss, a.slot});
+  route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+  route.push_back({WaitFlag, a.beaten_flag});
+  route.push_back({Idle, 60});
+  return route;
+}
+
 void AppendNote(std::string* out, const std::string& note) {
   out->append("# ");
   out->append(note);
@@ -274,7 +301,8 @@ void AppendNote(std::string* out, const std::string& note) {
 
 class Bot {
  public:
-  explicit Bot(std::vector<Step> route) : route_(std::move(route)) {}
+  explicit Bot(std::vector<Step> route, std::string header = "")
+      : route_(std::move(route)), header_(std::move(header)) {}
 
   // Called when frame `frame` has been presented: chooses the keys of frame + 1.
   void OnPresent(int frame) {
@@ -329,8 +357,10 @@ class Bot {
       prev = f;
     }
     std::string out =
-        "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
-        "# runner's input format: frame numbers count presented frames from the start.\n";
+        header_.empty()
+            ? "# A playthrough of the first slice, recorded by mwplaybot (tools/playbot) in the\n"
+              "# runner's input format: frame numbers count presented frames from the start.\n"
+            : header_;
     auto note = notes_.begin();
     for (const auto& [f, text] : lines) {
       for (; note != notes_.end() && note->first <= f; ++note) AppendNote(&out, note->second);
@@ -413,7 +443,7 @@ class Bot {
     }
     const Step& s = route_[step_];
     // The longest step waits out the ending's credits and the opening after them.
-    if (++timer_ > 6000) {
+    if (++timer_ > (s.op == FightBoss ? 30000 : 6000)) {
       std::fprintf(stderr, "mwplaybot: stuck: %s\n", Where().c_str());
       failed_ = true;
       return;
@@ -486,6 +516,21 @@ class Bot {
         return;
       case Hop:
         HopAcross(s.a, s.b, keys);
+        return;
+      case FightBoss:
+        if (!(Boss[0].status & NpcAlive) || Boss[0].life <= 0) {
+          Next();
+          return;
+        }
+        if (CurrentGameMode != ModeAction || GamePlayer.life <= 0) {
+          std::fprintf(stderr, "mwplaybot: the player was beaten: %s\n", Where().c_str());
+          failed_ = true;
+          return;
+        }
+        if (HasControl()) FightBossFrame(s.a, keys);
+        return;
+      case WaitFlag:
+        if (GetFlag(s.a) && HasControl()) Next();
         return;
     }
   }
@@ -672,6 +717,7 @@ class Bot {
   }
 
   std::vector<Step> route_;
+  std::string header_;
   size_t step_ = 0;
   int timer_ = 0;
   int phase_ = 0;
@@ -701,14 +747,22 @@ std::string Absolute(const std::string& path) {
 
 int main(int argc, char** argv) {
   std::string data, out;
+  const Arena* arena = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--data" && i + 1 < argc) {
+    if (a == "--arena" && i + 1 < argc) {
+      arena = FindArena(std::atoi(argv[++i]));
+      if (arena == nullptr) {
+        std::fprintf(stderr, "mwplaybot: no arena on stage %s (arenas: %s)\n", argv[i],
+                     ArenaList().c_str());
+        return 2;
+      }
+    } else if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] --out FILE\n");
+      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
       return 2;
     }
   }
@@ -733,7 +787,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   HeadlessReset(home);
-  Bot bot(Route());
+  std::string header;
+  if (arena != nullptr) {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(arena->start, arena->weapons, &start, &error) ||
+        !ParseDirectStartLife(arena->life, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(start);
+    ResetBossFight();
+    header = std::string("# A fight against the boss of stage ") + std::to_string(arena->stage) +
+             ", recorded by mwplaybot --arena (tools/playbot) in the\n"
+             "# runner's input format: frame numbers count presented frames from the start. "
+             "Replay it with\n# mwrun --start " +
+             arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
+             " --input FILE\n";
+  }
+  Bot bot(arena != nullptr ? ArenaRoute(*arena) : Route(), header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();

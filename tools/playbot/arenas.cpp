@@ -1,0 +1,346 @@
+#include "arenas.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "npc/npc.h"
+#include "player/player.h"
+#include "world/map.h"
+
+namespace {
+
+constexpr int kLeft = 37, kRight = 39, kZ = 90, kX = 88;
+constexpr int32_t kPx = 512;
+constexpr int32_t kTile = 8192;
+
+// The weapons and life a player carries by each arena in our world: the Sun Needle, the Bone
+// Rockets and the Fireball by the Dunefield, the Machine Gun from its outpost by the Mosslands,
+// and the Bubble Gun too by the Warren; more life from each region.
+constexpr Arena kArenas[] = {
+    {10, 1, "10:90:196,13", "2:3,5:2:10,3:2", "10", 207, 1011},
+    {28, 2, "28:90:18,11", "2:3,5:2:10,3:2,4:2", "15", 0, 1021},
+    {39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 100, 1031},
+    {47, 4, "47:90:30,16", "2:3,5:3:20,3:3,4:3,7:3", "25", 40, 1041},
+};
+
+// What a fight remembers from frame to frame.
+struct Memory {
+  int frame = 0;
+  int fire_timer = 0;
+  int jump_hold = 0;
+  int spot = -1;        // where the player stands in Warren W
+  bool z_held = false;  // jump held last frame: a new jump needs a release first
+} g;
+
+const Player& P() { return GamePlayer; }
+bool OnGround() { return (GamePlayer.hitFlags & 0x38) != 0; }
+bool Alive(const Npc& n) { return (n.status & NpcAlive) != 0; }
+bool Shootable(const Npc& n) { return Alive(n) && (n.traits & TraitShootable) != 0; }
+int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
+
+// Walks towards x; true once within `slack`.
+bool WalkTowards(int32_t x, int32_t slack, std::set<int>* keys) {
+  const int32_t dx = x - P().x;
+  if (Abs(dx) <= slack) return true;
+  keys->insert(dx > 0 ? kRight : kLeft);
+  return false;
+}
+
+// Faces x (a frame's press of the key, which turns the player and moves him a little).
+bool Face(int32_t x, std::set<int>* keys) {
+  const bool want_right = x > P().x;
+  if (want_right == (P().direction == DirRight)) return true;
+  keys->insert(want_right ? kRight : kLeft);
+  return false;
+}
+
+// The needle's shots every fifth frame (a new press each time).
+void Fire(std::set<int>* keys) {
+  if (++g.fire_timer >= 5) {
+    g.fire_timer = 0;
+    keys->insert(kX);
+  }
+}
+
+// A horizontal shot leaves 3 px below the player's centre: true while it would meet a target
+// at height y that reaches `reach` pixels above and below (with the shot's own size).
+bool Level(int32_t y, int32_t reach) { return Abs(P().y + 3 * kPx - y) < reach * kPx; }
+
+// A character that hurts on touch (not a boss part) within `across` pixels of x and between
+// heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet.
+bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom) {
+  for (const Npc& n : Npcs) {
+    if (!Alive(n) || n.contactDamage == 0) continue;
+    if (Abs(n.x - x) < across * kPx + n.hitBox.back && n.y + n.hitBox.bottom > top * kPx &&
+        n.y - n.hitBox.top < bottom * kPx) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// When something hurtful touches the player (a shot or a fish the boss left where he stands),
+// steps away from it: true when it did.
+bool EscapeHazard(std::set<int>* keys) {
+  for (const Npc& n : Npcs) {
+    if (!Alive(n) || n.contactDamage == 0) continue;
+    const int32_t dx = n.x - P().x;
+    if (Abs(dx) < 12 * kPx + n.hitBox.back && Abs(n.y - P().y) < 14 * kPx + n.hitBox.top) {
+      keys->insert(dx > 0 ? kLeft : kRight);
+      return true;
+    }
+  }
+  return false;
+}
+
+// Jumps when on the ground and nothing hurtful is above, holding the key `hold` frames (16: a
+// full jump, 4: a step up).
+void Jump(std::set<int>* keys, int hold = 16, bool whatever_is_above = false) {
+  if (g.jump_hold > 0) {
+    --g.jump_hold;
+    keys->insert(kZ);
+  } else if (OnGround() && !g.z_held &&
+             (whatever_is_above || !HazardIn(P().x, 12, P().y / kPx - 60, P().y / kPx))) {
+    g.jump_hold = hold;
+    keys->insert(kZ);
+  }
+}
+
+// Fires at a target at height y (reaching `reach` px), jumping to meet it when it is higher.
+void ShootAtHeight(int32_t y, int32_t reach, std::set<int>* keys) {
+  if (Level(y, reach)) {
+    Fire(keys);
+  } else if (y < P().y) {
+    Jump(keys);
+  }
+}
+
+// Slot 1, the burrowing spitter: keep 64-112 px to its left on the sand, facing it, and fire
+// while it is open; back away when it comes closer (it leaps at the player once worn down).
+void FightSpitter(std::set<int>* keys) {
+  const Npc& b = Boss[0];
+  if (!Alive(b) || b.life <= 0) return;
+  const int32_t dx = b.x - P().x;
+  if (dx < 64 * kPx) {
+    keys->insert(kLeft);
+    return;
+  }
+  if (dx > 112 * kPx && b.state < 110) {
+    keys->insert(kRight);
+    return;
+  }
+  if (!Face(b.x, keys)) return;
+  if (Shootable(b)) Fire(keys);
+}
+
+// Slot 2, the giant hopper: wait at the far end of the high step by the right wall, which its
+// hops cannot climb: it turns there, lands facing away, and turns back to open its mouth at the
+// player, who shoots the mouth from the step.
+void FightHopper(std::set<int>* keys) {
+  const Npc& b = Boss[0];
+  const Npc& mouth = Boss[1];
+  if (!Alive(b) || b.life <= 0 || b.state >= 130) return;
+  constexpr int32_t kStepEnd = 288 * kPx;
+  if (!WalkTowards(kStepEnd, 4 * kPx, keys)) {
+    if (P().x < 272 * kPx && OnGround() && P().y > 190 * kPx) Jump(keys);
+    if (g.jump_hold > 0) Jump(keys);
+    return;
+  }
+  if (!Face(b.x, keys)) return;
+  if (Shootable(mouth) && Abs(mouth.x - P().x) < 124 * kPx) ShootAtHeight(mouth.y, 22, keys);
+  if (g.jump_hold > 0) Jump(keys);
+}
+
+// The crate stacks of Warren W: six tiles wide, in steps 2, 3, 5, 5, 3 and 2 crates high, so
+// their tops stand at 232, 216 and 184 px: a level shot from 216 meets the machine's lower cores
+// and its heart, one from 184 its upper cores.
+constexpr int kStacks[] = {101, 110, 119, 128, 137};
+
+// A place to stand: its x (subpixels) and the top it stands on (pixels).
+struct Spot {
+  int32_t x;
+  int32_t top;
+};
+
+// The three high places of each stack.
+std::vector<Spot> Spots() {
+  std::vector<Spot> out;
+  for (int x0 : kStacks) {
+    out.push_back({(x0 + 1) * kTile, 216});
+    out.push_back({x0 * kTile + 40 * kPx, 184});
+    out.push_back({(x0 + 4) * kTile, 216});
+  }
+  return out;
+}
+
+bool StandsOn(const Spot& s) {
+  return OnGround() && Abs(P().y + 8 * kPx - s.top * kPx) < 2 * kPx &&
+         Abs(P().x - s.x) < (s.top == 184 ? 10 : 4) * kPx;
+}
+
+// Standing on a character (a tread) rather than on the map.
+bool OnACharacter() {
+  if (!OnGround()) return false;
+  // Tile (i, j) is centred on (16 i, 16 j) px.
+  const int32_t below = P().y + 9 * kPx + kTile / 2;
+  for (int32_t dx : {-4, 0, 4}) {
+    const int32_t x = P().x + dx * kPx + kTile / 2;
+    if (GetTileAttribute(x / kTile, below / kTile) == 0x41) return false;
+  }
+  return true;
+}
+
+// To a spot: walking, jumping up whatever step is in the way (a short jump for a step), braking
+// in the air over it; a lower spot is reached by walking off the edge.
+void GoTo(const Spot& s, std::set<int>* keys) {
+  if (StandsOn(s)) return;
+  const int32_t dx = s.x - P().x;
+  const int dir = dx > 0 ? 1 : -1;
+  if (!OnGround()) {
+    if (Abs(dx) > 4 * kPx) {
+      keys->insert(dir > 0 ? kRight : kLeft);
+    } else if (P().vx * dir > 0) {
+      keys->insert(dir > 0 ? kLeft : kRight);
+    }
+    if (g.jump_hold > 0) Jump(keys);
+    return;
+  }
+  if (Abs(dx) > 2 * kPx) keys->insert(dir > 0 ? kRight : kLeft);
+  const uint32_t wall = dir > 0 ? 0x4 : 0x1;
+  const bool below = P().y + 8 * kPx > s.top * kPx + 2 * kPx;
+  // Off the floor at once, whatever is above: the treads' bite is the worse.
+  const bool on_floor = P().y > 248 * kPx;
+
+  if ((GamePlayer.hitFlags & wall) || OnACharacter() || (below && Abs(dx) < 20 * kPx)) {
+    Jump(keys, P().y + 8 * kPx - s.top * kPx > 20 * kPx ? 10 : 5, on_floor);
+  }
+}
+
+// The spot to shoot a target at (x, y) from: at its height (`any_height`: either top, for the
+// heart, which is tall), 40 to 120 px to its side, nothing hurtful on it; the nearest such, the
+// higher one first. -1 when there is none.
+int SpotToShootFrom(const std::vector<Spot>& spots, int32_t x, int32_t y, bool any_height) {
+  const int32_t top = y < 200 * kPx ? 184 : 216;
+  int best = -1;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    const Spot& s = spots[i];
+    const int32_t d = Abs(s.x - x);
+    if ((!any_height && s.top != top) || d < 40 * kPx || d > 120 * kPx) continue;
+    if (HazardIn(s.x, 12, s.top - 24, s.top)) continue;
+    if (best < 0 || s.top < spots[best].top ||
+        (s.top == spots[best].top && d < Abs(spots[best].x - x))) {
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+// The nearest spot with nothing hurtful on or above it (the nearest at all when none is clear).
+int NearestSpot(const std::vector<Spot>& spots) {
+  int best = -1;
+  for (size_t i = 0; i < spots.size(); ++i) {
+    if (HazardIn(spots[i].x, 12, spots[i].top - 24, spots[i].top)) continue;
+    if (best < 0 || Abs(spots[i].x - P().x) < Abs(spots[best].x - P().x)) {
+      best = static_cast<int>(i);
+    }
+  }
+  return best >= 0 ? best : 0;
+}
+
+// Slot 3, the rolling machine: wait on a crate stack while it rolls (its treads bite only what
+// stands on the floor before them, and carry off what stands on them); when it has stopped and
+// opened, go to the step beside its cores or its heart at their height and shoot them.
+void FightRoller(std::set<int>* keys) {
+  const Npc& b = Boss[0];
+  if (!Alive(b) || b.life <= 0 || b.state >= 1000) return;
+  const std::vector<Spot> spots = Spots();
+  // Something hurtful where the player stands: to the nearest clear place.
+  std::set<int> escape;
+  if (EscapeHazard(&escape)) {
+    g.spot = NearestSpot(spots);
+    GoTo(spots[g.spot], keys);
+    return;
+  }
+  const bool stopped = (b.state >= 500 && b.state < 504) || (b.state >= 600 && b.state < 604);
+  const Npc* target = nullptr;
+  for (int i : {5, 6, 3, 4}) {  // the lower cores first
+    if (Shootable(Boss[i])) {
+      target = &Boss[i];
+      break;
+    }
+  }
+  if (target == nullptr && Shootable(b)) target = &b;
+  int home = -1;
+  if (stopped && target != nullptr) {
+    home = SpotToShootFrom(spots, target->x, target->y, target == &b);
+  }
+  const bool spot_clear =
+      g.spot >= 0 && !HazardIn(spots[g.spot].x, 12, spots[g.spot].top - 24, spots[g.spot].top);
+  if (home < 0) home = spot_clear && !stopped ? g.spot : NearestSpot(spots);
+  g.spot = home;
+  if (!StandsOn(spots[home])) {
+    GoTo(spots[home], keys);
+    return;
+  }
+  if (target == nullptr || !stopped) return;
+  if (!Face(target->x, keys)) return;
+  if (Level(target->y, target == &b ? 28 : 10)) Fire(keys);
+}
+
+// Slot 4, the shuttered core: it keeps its heart about 132 px to the player's right, so close in
+// only while it is farther than that, face it and fire while it is open (the needle reaches a
+// heart that far); walk against the storm's push.
+void FightCore(std::set<int>* keys) {
+  const Npc& core = Boss[0];
+  const Npc& heart = Boss[11];
+  if (!Alive(core) || core.life <= 0 || core.state >= 500) return;
+  if (EscapeHazard(keys)) return;
+  const int32_t dx = heart.x - P().x;
+  if (dx > 136 * kPx) {
+    keys->insert(kRight);
+  } else if (dx < 60 * kPx) {
+    keys->insert(kLeft);
+  } else if (Face(heart.x, keys) && Shootable(heart)) {
+    ShootAtHeight(heart.y, 24, keys);
+  }
+  if (core.state == 221 && keys->count(kLeft) == 0) keys->insert(kRight);
+  if (g.jump_hold > 0) Jump(keys);
+}
+
+}  // namespace
+
+const Arena* FindArena(int stage) {
+  for (const Arena& a : kArenas) {
+    if (a.stage == stage) return &a;
+  }
+  return nullptr;
+}
+
+std::string ArenaList() {
+  std::string out;
+  for (const Arena& a : kArenas) out += (out.empty() ? "" : ", ") + std::to_string(a.stage);
+  return out;
+}
+
+void ResetBossFight() { g = Memory(); }
+
+void FightBossFrame(int slot, std::set<int>* keys) {
+  ++g.frame;
+  switch (slot) {
+    case 1:
+      FightSpitter(keys);
+      break;
+    case 2:
+      FightHopper(keys);
+      break;
+    case 3:
+      FightRoller(keys);
+      break;
+    case 4:
+      FightCore(keys);
+      break;
+    default:
+      break;
+  }
+  g.z_held = keys->count(kZ) != 0;
+}

@@ -1,0 +1,27 @@
+// The boss arenas the bot can fight through (mwplaybot --arena STAGE): where each begins (a
+// direct start with the weapons and life a player has by then in our world) and how to fight
+// each boss, steering by the boss parts' own state frame by frame.
+#pragma once
+
+#include <set>
+#include <string>
+
+struct Arena {
+  int stage;
+  int slot;             // the boss slot fought there
+  const char* start;    // STAGE:EVENT:X,Y, as mwrun --start takes it
+  const char* weapons;  // as mwrun --weapons takes it
+  const char* life;     // as mwrun --life takes it
+  int trigger_column;   // walked into to start the fight (0: the arrival starts it)
+  int beaten_flag;      // set by the defeat event once the boss is beaten
+};
+
+// The arena on `stage`, or null.
+const Arena* FindArena(int stage);
+// The list, for messages.
+std::string ArenaList();
+
+// Plays one frame of the fight against boss slot `slot`: the keys to hold next frame. The
+// strategy keeps its own memory between frames; ResetBossFight forgets it.
+void FightBossFrame(int slot, std::set<int>* keys);
+void ResetBossFight();
