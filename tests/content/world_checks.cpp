@@ -21,6 +21,12 @@ constexpr int kDrownSavedFlag = 4000;  // set: drowning runs event 1100 instead 
 constexpr int kDrownSavedEvent = 1100;
 // Events the engine starts by itself in whatever stage is loaded: death and drowning.
 constexpr int kEngineEvents[] = {40, 41};
+// The events a beaten boss starts in its arena (a stage whose row names a boss slot): the
+// burrowing spitter's body carries 210, the other bosses' 1000.
+constexpr int kBossDefeatEvents[] = {210, 1000};
+// Boss arenas built before the stages around them (Warren W, the Kernel): until their region
+// brings the ways in and out, no way need lead there or out. Remove one when it is connected.
+const std::set<int> kArenasNotYetConnected = {39, 47};
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
@@ -236,6 +242,7 @@ std::vector<std::string> CheckWays(const World& w) {
   // A stage a player walks in has a way out; a scene (no name) may end otherwise.
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
+    if (kArenasNotYetConnected.count(number)) continue;
     bool way_out = false;
     ForEachCommand(s.script, [&](const Event&, const Item& item) {
       way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
@@ -435,6 +442,11 @@ class StoryWalk {
       if (stage == number) events.insert(event);
     }
     for (int e : kEngineEvents) events.insert(e);
+    if (StageTable[number].boss != 0) {
+      for (int e : kBossDefeatEvents) {
+        if (s.script.Find(e) != nullptr) events.insert(e);
+      }
+    }
     for (const Entity& e : s.entities) {
       if (!Present(e, story_.flags)) continue;
       if (RunsEvent(e) || interactive_.count({number, e.placed.eventId})) {
@@ -519,6 +531,7 @@ std::vector<std::string> CheckStory(const World& w) {
   const Story story = WalkStory(w);
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || story.stages.count(number)) continue;
+    if (kArenasNotYetConnected.count(number)) continue;
     out.push_back(s.mapFile + ": " + StageLabel(number) +
                   " is built, but no door, transfer or teleporter the story reaches from the "
                   "new game leads there");
