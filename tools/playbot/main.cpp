@@ -3,8 +3,11 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE | --region NAME] --out FILE
 //
+// With --region it plays one region's part of the first half's route from a direct start at
+// its entry (dunefield: the Dunefield and the Mosslands, from the Dune Depot's teleporter to
+// the Engine Room's rails).
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
 // defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
@@ -274,6 +277,200 @@ std::vector<Step> Route() {
       {Answer, 0},
       {WaitMode, ModeTitle},
       {Idle, 120},
+  };
+}
+
+// Regions 3 and 4, the Dunefield and the Mosslands: from the Dune Depot's teleporter, where the
+// courier arrives with Ketch (a direct start with what a player carries by then), to the
+// Engine Room's rails toward the Warren. The first half's run chains it after regions 1 and 2.
+constexpr const char* kDunefieldStart = "35:94:10,12";
+constexpr const char* kDunefieldWeapons = "2:3,5:2:10,3:2";
+constexpr const char* kDunefieldLife = "10";
+
+std::vector<Step> DunefieldMosslandsRoute() {
+  return {
+      {Comment, 0, 0, "The Dune Depot: out of the teleporter with Ketch, down from the office to"},
+      {Comment, 0, 0, "the hall: Burr the runaway puppy, the beast with Nanny's letter, the dunes."},
+      {WaitPlay, 35},
+      {Walk, 33},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 35},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 35},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The Dunefield: Nanny's House, then the Empty House."},
+      {WaitPlay, 10},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 10},
+      {Walk, 150},
+      {Inspect},
+      {Comment, 0, 0, "The Empty House: the ash hoppers and the sweeper shot, the stair of crates,"},
+      {Comment, 0, 0, "Tansy in the loft, and back to Nanny with her: the star charm."},
+      {WaitPlay, 34},
+      {Shoot, 203, 20},
+      {Shoot, 7, 30},
+      {Shoot, 203, 20},
+      {Walk, 46},
+      {Shoot, 203, 10},
+      {Walk, 52},
+      {Inspect},
+      {WaitPlay, 34},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 10},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The far sand: the sign, the burrowing spitter woken and beaten."},
+      {WaitPlay, 10},
+      {Walk, 196},
+      {Inspect},
+      {WaitPlay, 10},
+      {WalkInto, 207},
+      {WaitPlay, 10},
+      {FightBoss, 1},
+      {WaitFlag, 1011},
+      {Walk, 236},
+      {Inspect},
+      {Comment, 0, 0, "The Dune Outpost: its yard cleared; in the small room the machine gun and"},
+      {Comment, 0, 0, "the depot lift's power board."},
+      {WaitPlay, 29},
+      {Shoot, 203, 25},
+      {Shoot, 118, 40},
+      {Walk, 50},
+      {Inspect},
+      {WaitPlay, 32},
+      {Walk, 17},
+      {Inspect},
+      {WaitPlay, 32},
+      {Answer, 0},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 32},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 29},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Back across the dunes to the depot, and down its lift with Ketch."},
+      {WaitPlay, 10},
+      {Walk, 2},
+      {Inspect},
+      {WaitPlay, 35},
+      {Walk, 58},
+      {Inspect},
+      {Comment, 0, 0, "The Mosslands: the save hut (saved; its teleporter looked at), the tinker,"},
+      {Comment, 0, 0, "the grunts' hut, where Ketch is taken, and the weaver's gifts."},
+      {WaitPlay, 6},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 7},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 15},
+      {Inspect},
+      {Idle, 40},
+      {Tap, kX},
+      {WaitPlay, 26},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 10},
+      {Walk, 30},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 14},
+      {Shoot, 81, 14},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 30},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 30},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 14},
+      {Walk, 76},
+      {Inspect},
+      {WaitPlay, 8},
+      {Walk, 10},
+      {Inspect},
+      {WaitPlay, 8},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Through the pool to the Resin Works: the giant hopper beaten, the hatch on."},
+      {WaitPlay, 6},
+      {Walk, 106},
+      {Inspect},
+      {WaitPlay, 28},
+      {FightBoss, 2},
+      {WaitFlag, 1021},
+      {Walk, 1},
+      {Inspect},
+      {Comment, 0, 0, "The Holding Pit: its hoppers shot, Ketch freed, Nib's coil from the chest."},
+      {WaitPlay, 27},
+      {Shoot, 5, 20},
+      {Shoot, 203, 30},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 27},
+      {Walk, 32},
+      {Inspect},
+      {WaitPlay, 27},
+      {Walk, 36},
+      {Inspect},
+      {Comment, 0, 0, "The Engine Room: the brute, Ketch by the rails, the cart without a coil; the"},
+      {Comment, 0, 0, "barred door out to the moss, the coil to Nib, and the cart at last."},
+      {WaitPlay, 25},
+      {Shoot, 2, 50},
+      {Walk, 52},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 20},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 30},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 118},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 25},
+      {Idle, 60},
   };
 }
 
@@ -748,9 +945,17 @@ std::string Absolute(const std::string& path) {
 int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
+  std::string region;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--arena" && i + 1 < argc) {
+    if (a == "--region" && i + 1 < argc) {
+      region = argv[++i];
+      if (region != "dunefield") {
+        std::fprintf(stderr, "mwplaybot: no route for region %s (regions: dunefield)\n",
+                     region.c_str());
+        return 2;
+      }
+    } else if (a == "--arena" && i + 1 < argc) {
       arena = FindArena(std::atoi(argv[++i]));
       if (arena == nullptr) {
         std::fprintf(stderr, "mwplaybot: no arena on stage %s (arenas: %s)\n", argv[i],
@@ -762,7 +967,8 @@ int main(int argc, char** argv) {
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: mwplaybot [--data DIR] [--arena STAGE] --out FILE\n");
+      std::fprintf(stderr,
+                   "usage: mwplaybot [--data DIR] [--arena STAGE | --region NAME] --out FILE\n");
       return 2;
     }
   }
@@ -805,7 +1011,27 @@ int main(int argc, char** argv) {
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
              " --input FILE\n";
   }
-  Bot bot(arena != nullptr ? ArenaRoute(*arena) : Route(), header);
+  if (region == "dunefield") {
+    DirectStart start;
+    std::string error;
+    if (!ParseDirectStart(kDunefieldStart, kDunefieldWeapons, &start, &error) ||
+        !ParseDirectStartLife(kDunefieldLife, &start, &error)) {
+      std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
+      return 2;
+    }
+    RequestDirectStart(start);
+    ResetBossFight();
+    header = std::string(
+                 "# The Dunefield and the Mosslands, recorded by mwplaybot --region dunefield\n"
+                 "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+                 "# frames from the start. Replay it with\n# mwrun --start ") +
+             kDunefieldStart + " --weapons " + kDunefieldWeapons + " --life " + kDunefieldLife +
+             " --input FILE\n";
+  }
+  Bot bot(arena != nullptr         ? ArenaRoute(*arena)
+          : region == "dunefield" ? DunefieldMosslandsRoute()
+                                  : Route(),
+          header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
   std::string text = bot.Recording();
