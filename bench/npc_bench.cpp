@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "audio/sound.h"
 #include "common/game_state.h"
@@ -14,6 +15,7 @@
 #include "graphics/surface.h"
 #include "npc/npc.h"
 #include "npc/npc_table.h"
+#include "npc/routines.h"
 #include "platform/headless/headless.h"
 #include "player/contact.h"
 #include "player/player.h"
@@ -59,13 +61,16 @@ void BuildStage() {
   WaterLevel = kWaterLevelReset;
 }
 
-// Every slot live: hoppers, crystals and hearts (types whose routines move them and meet the
-// map), with the rest as placed characters that stand still, spread over both rooms.
+// Every slot live with a mix of every type whose routine is written (in type order, round and
+// round), spread over both rooms; what they spawn takes the free slots as it can.
 void FillSlots() {
   ClearNpcs();
-  constexpr int32_t kTypes[] = {5, 1, 87, 5, 1, 0, 46, 5};
+  std::vector<int32_t> types;
+  for (int32_t t = 0; t < static_cast<int32_t>(kNpcTypeCount); ++t) {
+    if (NpcRoutineTable[t] != &ActNpcPending && t != NpcDeathMarker) types.push_back(t);
+  }
   for (int i = 0; i < kNpcCount; ++i) {
-    const int32_t type = kTypes[i % 8];
+    const int32_t type = types[i % types.size()];
     const int tx = 2 + (i * 7) % (kWidth - 4);
     const int ty = i % 2 ? 8 : 18;
     const int32_t vx = ((i * 97) % 1024) - 512;

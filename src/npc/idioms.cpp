@@ -1,8 +1,12 @@
 // The idioms of idioms.h that are more than a line or two.
 #include "npc/idioms.h"
 
+#include <cstring>
+
+#include "graphics/surface.h"
 #include "world/background.h"
 #include "world/map.h"
+#include "world/stage.h"
 
 bool BelowMap(const Npc& n) {
   int16_t height = 0;
@@ -131,4 +135,20 @@ void ActPerson(Npc& n, const PersonArt& art, const PersonPlan& plan) {
   if (plan.gravity != 0) ApplyGravity(n, plan.gravity);
   MoveByVelocity(n);
   n.spriteRect = PersonPicture(art, n);
+}
+
+void UseHomeSheet(Npc& n, const char* sheet, const char* other) {
+  if (CurrentStage < 0 || CurrentStage >= kStageCount) return;
+  const StageInfo& stage = StageTable[CurrentStage];
+  for (const char* name : {sheet, other}) {
+    if (name == nullptr) continue;
+    if (std::strcmp(stage.npcSheet1, name) == 0) {
+      n.surface = SurfStageNpc1;
+      return;
+    }
+    if (std::strcmp(stage.npcSheet2, name) == 0) {
+      n.surface = SurfStageNpc2;
+      return;
+    }
+  }
 }

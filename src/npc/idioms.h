@@ -221,3 +221,11 @@ struct PersonPlan {
 // Stands about blinking (state 1, the blink in state 2), turning to the player when the plan
 // says so; walks at 512 along its facing when its script sets the plan's walk state.
 void ActPerson(Npc& n, const PersonArt& art, const PersonPlan& plan);
+
+// ---- Home sheets ----
+
+// A type whose sheet some stages load as their first character sheet and others as their second
+// draws from the slot the current stage gives that sheet: surface 21 when the stage's first
+// sheet is `sheet` (or `other`), 22 when its second is; otherwise it keeps the surface its row
+// gave it. Called on a character's first frame.
+void UseHomeSheet(Npc& n, const char* sheet, const char* other = nullptr);

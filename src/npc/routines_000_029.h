@@ -21,41 +21,53 @@ void ActTeleporter(Npc& n);     // 22
 void ActTeleportLight(Npc& n);  // 23
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActEnemyShot(Npc& n);    // 11
-void ActBarrier(Npc& n);      // 13
-void ActDroppedItem(Npc& n);  // 14
-void ActComputer(Npc& n);     // 20
-void ActLift(Npc& n);         // 25
+void ActEnemyShot(Npc& n);          // 11
+void ActBarrier(Npc& n);            // 13
+void ActDroppedItem(Npc& n);        // 14
+void ActComputer(Npc& n);           // 20
+void ActLift(Npc& n);               // 25
+void ActCrawler(Npc& n);            // 6
+void ActDivingBat(Npc& n);          // 26
+void ActLeapingShooter(Npc& n);     // 10
+void ActFlyingHopper(Npc& n);       // 24
+void ActSmallFlyingHopper(Npc& n);  // 28
+void ActFloorSweeper(Npc& n);       // 7
+void ActCharger(Npc& n);            // 2
+void ActDroppingHeavy(Npc& n);      // 9
+void ActScriptedHeavy(Npc& n);      // 12
+void ActBurstingHeavy(Npc& n);      // 19
+void ActAmbushFlier(Npc& n);        // 8
+void ActWatcher(Npc& n);            // 29
 
 inline constexpr NpcRoutinePair kRoutines000To029[] = {
     {NpcPlaceholder, ActPlaceholder},
     {NpcExpCrystal, ActExpCrystal},
-    {NpcCharger, ActNpcPending},
+    {NpcCharger, ActCharger},
     {NpcDeathMarker, ActDeathMarker},
     {NpcSmoke, ActSmoke},
     {NpcHopper, ActHopper},
-    {NpcCrawler, ActNpcPending},
-    {NpcFloorSweeper, ActNpcPending},
-    {NpcAmbushFlier, ActNpcPending},
-    {NpcDroppingHeavy, ActNpcPending},
-    {NpcLeapingShooter, ActNpcPending},
+    {NpcCrawler, ActCrawler},
+    {NpcFloorSweeper, ActFloorSweeper},
+    {NpcAmbushFlier, ActAmbushFlier},
+    {NpcDroppingHeavy, ActDroppingHeavy},
+    {NpcLeapingShooter, ActLeapingShooter},
     {NpcEnemyShot, ActEnemyShot},
-    {NpcScriptedHeavy, ActNpcPending},
+    {NpcScriptedHeavy, ActScriptedHeavy},
     {NpcBarrier, ActBarrier},
     {NpcDroppedItem, ActDroppedItem},
     {NpcChestClosed, ActChestClosed},
     {NpcSavePoint, ActSavePoint},
     {NpcRefillStation, ActRefillStation},
     {NpcDoor, ActDoor},
-    {NpcBurstingHeavy, ActNpcPending},
+    {NpcBurstingHeavy, ActBurstingHeavy},
     {NpcComputer, ActComputer},
     {NpcChestOpen, ActChestOpen},
     {NpcTeleporter, ActTeleporter},
     {NpcTeleporterLight, ActTeleportLight},
-    {NpcFlyingHopper, ActNpcPending},
+    {NpcFlyingHopper, ActFlyingHopper},
     {NpcLift, ActLift},
-    {NpcDivingBat, ActNpcPending},
+    {NpcDivingBat, ActDivingBat},
     {NpcStaticPicture, ActStaticPicture},
-    {NpcSmallFlyingHopper, ActNpcPending},
-    {NpcWatcher, ActNpcPending},
+    {NpcSmallFlyingHopper, ActSmallFlyingHopper},
+    {NpcWatcher, ActWatcher},
 };

@@ -13,21 +13,37 @@ void ActVillager(Npc& n);   // 40
 void ActVillager2(Npc& n);  // 55
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActTwinkle(Npc& n);       // 32
-void ActBouncingShot(Npc& n);  // 33
-void ActFire(Npc& n);          // 38
-void ActRaisedSign(Npc& n);    // 43
-void ActTouchTrigger(Npc& n);  // 46
-void ActNothing(Npc& n);       // 52
+void ActTwinkle(Npc& n);            // 32
+void ActBouncingShot(Npc& n);       // 33
+void ActFire(Npc& n);               // 38
+void ActRaisedSign(Npc& n);         // 43
+void ActTouchTrigger(Npc& n);       // 46
+void ActNothing(Npc& n);            // 52
+void ActHangingBat(Npc& n);         // 31
+void ActBouncingBone(Npc& n);       // 50
+void ActWaitingCrawler(Npc& n);     // 56
+void ActChasingBat(Npc& n);         // 57
+void ActEyeDoor(Npc& n);            // 59
+void ActHoveringLeaper(Npc& n);     // 36
+void ActAmbushShooter(Npc& n);      // 58
+void ActBurrowingJaws(Npc& n);      // 47
+void ActBouncingSpit(Npc& n);       // 48
+void ActRiderMount(Npc& n);         // 51
+void ActRiderGunner(Npc& n);        // 49
+void ActStationaryShooter(Npc& n);  // 35
+void ActWallCircler(Npc& n);        // 44
+void ActBouncingFragment(Npc& n);   // 45
+void ActWalkerLeg(Npc& n);          // 53
+void ActLeggedWalker(Npc& n);       // 54
 
 inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcSleeper, ActSleeper},
-    {NpcHangingBat, ActNpcPending},
+    {NpcHangingBat, ActHangingBat},
     {NpcTwinkle, ActTwinkle},
     {NpcBouncingShot, ActBouncingShot},
     {NpcStaticByFacing, ActStaticByFacing},
-    {NpcStationaryShooter, ActNpcPending},
-    {NpcHoveringLeaper, ActNpcPending},
+    {NpcStationaryShooter, ActStationaryShooter},
+    {NpcHoveringLeaper, ActHoveringLeaper},
     {NpcTwoFrameProp, ActTwoFrameProp},
     {NpcFire, ActFire},
     {NpcSign, ActSign},
@@ -35,20 +51,20 @@ inline constexpr NpcRoutinePair kRoutines030To059[] = {
     {NpcRaisedFixture, ActRaisedFixture},
     {NpcScriptedCompanion, ActScriptedCompanion},
     {NpcRaisedSign, ActRaisedSign},
-    {NpcWallCircler, ActNpcPending},
-    {NpcBouncingFragment, ActNpcPending},
+    {NpcWallCircler, ActWallCircler},
+    {NpcBouncingFragment, ActBouncingFragment},
     {NpcTouchTrigger, ActTouchTrigger},
-    {NpcBurrowingJaws, ActNpcPending},
-    {NpcBouncingSpit, ActNpcPending},
-    {NpcRiderGunner, ActNpcPending},
-    {NpcBouncingBone, ActNpcPending},
-    {NpcRiderMount, ActNpcPending},
+    {NpcBurrowingJaws, ActBurrowingJaws},
+    {NpcBouncingSpit, ActBouncingSpit},
+    {NpcRiderGunner, ActRiderGunner},
+    {NpcBouncingBone, ActBouncingBone},
+    {NpcRiderMount, ActRiderMount},
     {NpcNothing, ActNothing},
-    {NpcWalkerLeg, ActNpcPending},
-    {NpcLeggedWalker, ActNpcPending},
+    {NpcWalkerLeg, ActWalkerLeg},
+    {NpcLeggedWalker, ActLeggedWalker},
     {NpcVillager2, ActVillager2},
-    {NpcWaitingCrawler, ActNpcPending},
-    {NpcChasingBat, ActNpcPending},
-    {NpcAmbushShooter, ActNpcPending},
-    {NpcEyeDoor, ActNpcPending},
+    {NpcWaitingCrawler, ActWaitingCrawler},
+    {NpcChasingBat, ActChasingBat},
+    {NpcAmbushShooter, ActAmbushShooter},
+    {NpcEyeDoor, ActEyeDoor},
 };

@@ -16,39 +16,48 @@ void ActAmmoPickup(Npc& n);     // 86
 void ActHeartPickup(Npc& n);    // 87
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActSprinkler(Npc& n);      // 72
-void ActEnemyShotLong(Npc& n);  // 84
-void ActTerminal(Npc& n);       // 85
+void ActSprinkler(Npc& n);        // 72
+void ActEnemyShotLong(Npc& n);    // 84
+void ActTerminal(Npc& n);         // 85
+void ActHoveringBat(Npc& n);      // 65
+void ActWatcher2(Npc& n);         // 75
+void ActGuard(Npc& n);            // 80
+void ActGrabber(Npc& n);          // 68
+void ActScriptedBrawler(Npc& n);  // 83
+void ActBigBrawler(Npc& n);       // 88
+void ActDyingGiant(Npc& n);       // 89
+void ActScrapper(Npc& n);         // 63
+void ActBobber(Npc& n);           // 71
 
 inline constexpr NpcRoutinePair kRoutines060To089[] = {
     {NpcScriptedRunner, ActScriptedRunner},
     {NpcScriptedFighter, ActScriptedFighter},
     {NpcSeatedWorker, ActSeatedWorker},
-    {NpcScrapper, ActNpcPending},
+    {NpcScrapper, ActScrapper},
     {NpcSlowHopper, ActSlowHopper},
-    {NpcHoveringBat, ActNpcPending},
+    {NpcHoveringBat, ActHoveringBat},
     {NpcCapturingBubble, ActCapturingBubble},
     {NpcScriptedFlier, ActScriptedFlier},
-    {NpcGrabber, ActNpcPending},
+    {NpcGrabber, ActGrabber},
     {NpcWanderer, ActWanderer},
     {NpcFourFrameProp, ActFourFrameProp},
-    {NpcBobber, ActNpcPending},
+    {NpcBobber, ActBobber},
     {NpcSprinkler, ActSprinkler},
     {NpcWaterDrop, ActWaterDrop},
     {NpcVillager3, ActVillager3},
-    {NpcWatcher2, ActNpcPending},
+    {NpcWatcher2, ActWatcher2},
     {NpcEventTile, ActEventTile},
     {NpcIdler, ActIdler},
     {NpcStaticByFacing2, ActStaticByFacing2},
     {NpcBystander, ActBystander},
-    {NpcGuard, ActNpcPending},
+    {NpcGuard, ActGuard},
     {NpcWanderer2, ActWanderer2},
     {NpcScriptedFlier2, ActScriptedFlier2},
-    {NpcScriptedBrawler, ActNpcPending},
+    {NpcScriptedBrawler, ActScriptedBrawler},
     {NpcEnemyShotLong, ActEnemyShotLong},
     {NpcTerminal, ActTerminal},
     {NpcAmmoPickup, ActAmmoPickup},
     {NpcHeartPickup, ActHeartPickup},
-    {NpcBigBrawler, ActNpcPending},
-    {NpcDyingGiant, ActNpcPending},
+    {NpcBigBrawler, ActBigBrawler},
+    {NpcDyingGiant, ActDyingGiant},
 };

@@ -19,14 +19,21 @@ void ActSpeechBubble(Npc& n);         // 105
 void ActSpeechBubbleEmitter(Npc& n);  // 106
 void ActEnemyShot3(Npc& n);           // 108
 void ActPress(Npc& n);                // 114
+void ActFrog(Npc& n);                 // 104
+void ActSmallFrog(Npc& n);            // 110
+void ActGunner(Npc& n);               // 118
+void ActScriptedMachine(Npc& n);      // 107
+void ActJellyfish(Npc& n);            // 94
+void ActJellyfish2(Npc& n);           // 95
+void ActRavager(Npc& n);              // 115
 
 inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcNothing2, ActNothing},
     {NpcLoweredFixture, ActLoweredFixture},
     {NpcSeatedWorker2, ActSeatedWorker2},
     {NpcVillager4, ActVillager4},
-    {NpcJellyfish, ActNpcPending},
-    {NpcJellyfish2, ActNpcPending},
+    {NpcJellyfish, ActJellyfish},
+    {NpcJellyfish2, ActJellyfish2},
     {NpcFanLeft, ActFanLeft},
     {NpcFanUp, ActFanUp},
     {NpcFanRight, ActFanRight},
@@ -35,20 +42,20 @@ inline constexpr NpcRoutinePair kRoutines090To119[] = {
     {NpcThreeFrameProp, ActThreeFrameProp},
     {NpcFourFrameProp2, ActFourFrameProp2},
     {NpcEnemyWaveShot, ActEnemyWaveShot},
-    {NpcFrog, ActNpcPending},
+    {NpcFrog, ActFrog},
     {NpcSpeechBubble, ActSpeechBubble},
     {NpcSpeechBubbleEmitter, ActSpeechBubbleEmitter},
-    {NpcScriptedMachine, ActNpcPending},
+    {NpcScriptedMachine, ActScriptedMachine},
     {NpcEnemyShot3, ActEnemyShot3},
     {NpcBystander2, ActBystander2},
-    {NpcSmallFrog, ActNpcPending},
+    {NpcSmallFrog, ActSmallFrog},
     {NpcTeleportIn, ActTeleportIn},
     {NpcTeleportOut, ActTeleportOut},
     {NpcScriptedNpc, ActScriptedNpc},
     {NpcPress, ActPress},
-    {NpcRavager, ActNpcPending},
+    {NpcRavager, ActRavager},
     {NpcNothing3, ActNothing},
     {NpcScriptedNpc2, ActScriptedNpc2},
-    {NpcGunner, ActNpcPending},
+    {NpcGunner, ActGunner},
     {NpcNothing4, ActNothing},
 };

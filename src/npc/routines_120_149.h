@@ -13,14 +13,25 @@ void ActTrailSpark2(Npc& n);  // 128
 void ActFlameTrail(Npc& n);   // 129
 
 // The symbols sheet's types and those that draw nothing (act_sym_*.cpp).
-void ActBolt(Npc& n);          // 123
-void ActSlidingBlock(Npc& n);  // 124
-void ActHiddenPickup(Npc& n);  // 125
-void ActNothing(Npc& n);       // 137
-void ActSlidingDoor(Npc& n);   // 138
-void ActLightning(Npc& n);     // 146
-void ActEnemyShot4(Npc& n);    // 148
-void ActPushBlock(Npc& n);     // 149
+void ActBolt(Npc& n);                  // 123
+void ActSlidingBlock(Npc& n);          // 124
+void ActHiddenPickup(Npc& n);          // 125
+void ActNothing(Npc& n);               // 137
+void ActSlidingDoor(Npc& n);           // 138
+void ActLightning(Npc& n);             // 146
+void ActEnemyShot4(Npc& n);            // 148
+void ActPushBlock(Npc& n);             // 149
+void ActBoneThrower(Npc& n);           // 135
+void ActShootingFlyingHopper(Npc& n);  // 147
+void ActPuppy(Npc& n);                 // 126
+void ActFriendlyBeast(Npc& n);         // 130
+void ActSleeper3(Npc& n);              // 131
+void ActBarker(Npc& n);                // 132
+void ActCarriedCompanion(Npc& n);      // 136
+void ActBossLikeBrute(Npc& n);         // 140
+void ActThrownObject(Npc& n);          // 141
+void ActHopper3(Npc& n);               // 142
+void ActArmouredCrawler(Npc& n);       // 134
 
 inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcStaticByFacing3, ActStaticByFacing3},
@@ -29,28 +40,28 @@ inline constexpr NpcRoutinePair kRoutines120To149[] = {
     {NpcBolt, ActBolt},
     {NpcSlidingBlock, ActSlidingBlock},
     {NpcHiddenPickup, ActHiddenPickup},
-    {NpcPuppy, ActNpcPending},
+    {NpcPuppy, ActPuppy},
     {NpcTrailSpark, ActTrailSpark},
     {NpcTrailSpark2, ActTrailSpark2},
     {NpcFlameTrail, ActFlameTrail},
-    {NpcFriendlyBeast, ActNpcPending},
-    {NpcSleeper3, ActNpcPending},
-    {NpcBarker, ActNpcPending},
+    {NpcFriendlyBeast, ActFriendlyBeast},
+    {NpcSleeper3, ActSleeper3},
+    {NpcBarker, ActBarker},
     {NpcIdler2, ActIdler2},
-    {NpcArmouredCrawler, ActNpcPending},
-    {NpcBoneThrower, ActNpcPending},
-    {NpcCarriedCompanion, ActNpcPending},
+    {NpcArmouredCrawler, ActArmouredCrawler},
+    {NpcBoneThrower, ActBoneThrower},
+    {NpcCarriedCompanion, ActCarriedCompanion},
     {NpcNothing5, ActNothing},
     {NpcSlidingDoor, ActSlidingDoor},
     {NpcScriptedNpc3, ActScriptedNpc3},
-    {NpcBossLikeBrute, ActNpcPending},
-    {NpcThrownObject, ActNpcPending},
-    {NpcHopper3, ActNpcPending},
+    {NpcBossLikeBrute, ActBossLikeBrute},
+    {NpcThrownObject, ActThrownObject},
+    {NpcHopper3, ActHopper3},
     {NpcStaticByFacing4, ActStaticByFacing4},
     {NpcTeleportInNpc, ActTeleportInNpc},
     {NpcHeldItem, ActHeldItem},
     {NpcLightning, ActLightning},
-    {NpcShootingFlyingHopper, ActNpcPending},
+    {NpcShootingFlyingHopper, ActShootingFlyingHopper},
     {NpcEnemyShot4, ActEnemyShot4},
     {NpcPushBlock, ActPushBlock},
 };

@@ -25,6 +25,15 @@ void ActCompanionGun(Npc& n);      // 181
 void ActCompanionGun2(Npc& n);     // 182
 void ActCompanionBubble(Npc& n);   // 183
 void ActHopper4(Npc& n);           // 203
+void ActFireBreather(Npc& n);
+void ActWisp(Npc& n);            // 187
+void ActWispOrbiter(Npc& n);     // 188
+void ActGhost(Npc& n);           // 189
+void ActScrollingStrip(Npc& n);  // 196
+void ActDartFish(Npc& n);        // 197
+void ActBigMine(Npc& n);         // 206
+void ActAmbushShooter2(Npc& n);  // 208
+void ActAmbushFlier2(Npc& n);    // 210
 
 inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcCompanionGun, ActCompanionGun},
@@ -33,28 +42,28 @@ inline constexpr NpcRoutinePair kRoutines181To210[] = {
     {NpcSlidingBlock2, ActSlidingBlock2},
     {NpcSlidingBlock3, ActSlidingBlock3},
     {NpcSlidingBlock4, ActSlidingBlock4},
-    {NpcWisp, ActNpcPending},
-    {NpcWispOrbiter, ActNpcPending},
-    {NpcGhost, ActNpcPending},
+    {NpcWisp, ActWisp},
+    {NpcWispOrbiter, ActWispOrbiter},
+    {NpcGhost, ActGhost},
     {NpcBreakableMachine, ActBreakableMachine},
     {NpcWaterLevelDriver, ActWaterLevelDriver},
     {NpcVehicle, ActVehicle},
     {NpcShiftedFixture, ActShiftedFixture},
     {NpcLoweredFixture3, ActLoweredFixture3},
     {NpcNothing6, ActNothing},
-    {NpcScrollingStrip, ActNpcPending},
-    {NpcDartFish, ActNpcPending},
+    {NpcScrollingStrip, ActScrollingStrip},
+    {NpcDartFish, ActDartFish},
     {NpcDelayedWave, ActDelayedWave},
     {NpcWindStreak, ActWindStreak},
-    {NpcFireBreather, ActNpcPending},
+    {NpcFireBreather, ActFireBreather},
     {NpcStaticByFacing5, ActStaticByFacing5},
     {NpcEnemyFireball, ActEnemyFireball},
     {NpcHopper4, ActHopper4},
     {NpcFallingSpike, ActFallingSpike},
     {NpcFallingBlock, ActFallingBlock},
-    {NpcBigMine, ActNpcPending},
+    {NpcBigMine, ActBigMine},
     {NpcCountdownDigit, ActCountdownDigit},
-    {NpcAmbushShooter2, ActNpcPending},
+    {NpcAmbushShooter2, ActAmbushShooter2},
     {NpcEnemyShot7, ActEnemyShot7},
-    {NpcAmbushFlier2, ActNpcPending},
+    {NpcAmbushFlier2, ActAmbushFlier2},
 };

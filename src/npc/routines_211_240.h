@@ -18,19 +18,32 @@ void ActBystander4(Npc& n);         // 224
 void ActIdler8(Npc& n);             // 225
 void ActWalker(Npc& n);             // 226
 void ActScriptedJumper(Npc& n);     // 228
+void ActWallShooter(Npc& n);
+void ActCrusher(Npc& n);
+void ActBurrowingJaws2(Npc& n);  // 215
+void ActMount(Npc& n);           // 212
+void ActFishShot(Npc& n);        // 214
+void ActPacer(Npc& n);           // 221
+void ActRocketPlatform(Npc& n);  // 231
+void ActSwarmQueen(Npc& n);      // 232
+void ActSwarmFollower(Npc& n);   // 233
+void ActScurrier(Npc& n);        // 235
+void ActBubbleSpitter(Npc& n);   // 236
+void ActBubble(Npc& n);          // 237
+void ActPacer2(Npc& n);          // 240
 
 inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcNothing7, ActNothing},
-    {NpcMount, ActNpcPending},
-    {NpcWallShooter, ActNpcPending},
-    {NpcFishShot, ActNpcPending},
-    {NpcBurrowingJaws2, ActNpcPending},
+    {NpcMount, ActMount},
+    {NpcWallShooter, ActWallShooter},
+    {NpcFishShot, ActFishShot},
+    {NpcBurrowingJaws2, ActBurrowingJaws2},
     {NpcNothing8, ActNothing},
     {NpcScriptedNpc4, ActScriptedNpc4},
     {NpcDrifter, ActDrifter},
     {NpcSmokeOrWindSource, ActSmokeOrWindSource},
     {NpcIdler7, ActIdler7},
-    {NpcPacer, ActNpcPending},
+    {NpcPacer, ActPacer},
     {NpcRaisedFixture2, ActRaisedFixture2},
     {NpcBystander3, ActBystander3},
     {NpcBystander4, ActBystander4},
@@ -40,14 +53,14 @@ inline constexpr NpcRoutinePair kRoutines211To240[] = {
     {NpcScriptedJumper, ActScriptedJumper},
     {NpcRaisedFixture3, ActRaisedFixture3},
     {NpcShiftedFixture2, ActShiftedFixture2},
-    {NpcRocketPlatform, ActNpcPending},
-    {NpcSwarmQueen, ActNpcPending},
-    {NpcSwarmFollower, ActNpcPending},
+    {NpcRocketPlatform, ActRocketPlatform},
+    {NpcSwarmQueen, ActSwarmQueen},
+    {NpcSwarmFollower, ActSwarmFollower},
     {NpcLoweredFixture4, ActLoweredFixture4},
-    {NpcScurrier, ActNpcPending},
-    {NpcBubbleSpitter, ActNpcPending},
-    {NpcBubble, ActNpcPending},
-    {NpcCrusher, ActNpcPending},
+    {NpcScurrier, ActScurrier},
+    {NpcBubbleSpitter, ActBubbleSpitter},
+    {NpcBubble, ActBubble},
+    {NpcCrusher, ActCrusher},
     {NpcFixture, ActFixture},
-    {NpcPacer2, ActNpcPending},
+    {NpcPacer2, ActPacer2},
 };

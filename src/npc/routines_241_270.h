@@ -19,23 +19,41 @@ void ActCarriedCompanion2(Npc& n);  // 259
 void ActBystander5(Npc& n);         // 260
 void ActBystander6(Npc& n);         // 261
 void ActBystander7(Npc& n);         // 262
+void ActStompingBrute(Npc& n);
+void ActWitch(Npc& n);
+void ActWitchBolt(Npc& n);
+void ActWitchSpark(Npc& n);
+void ActWitchBlob(Npc& n);
+void ActWitchSpike(Npc& n);
+void ActWitchSphere(Npc& n);
+void ActSorceressMiniBoss(Npc& n);
+void ActFireSerpent(Npc& n);
+void ActFireTrail(Npc& n);
+void ActSorceressBat(Npc& n);
+void ActFoeBat(Npc& n);
+void ActFinalFoe(Npc& n);
+void ActBigHopper(Npc& n);    // 241
+void ActDriftingBat(Npc& n);  // 242
+void ActBatSource(Npc& n);    // 243
+void ActHelicopter(Npc& n);   // 254
+void ActRotor(Npc& n);        // 255
 
 inline constexpr NpcRoutinePair kRoutines241To270[] = {
-    {NpcBigHopper, ActNpcPending},
-    {NpcDriftingBat, ActNpcPending},
-    {NpcBatSource, ActNpcPending},
+    {NpcBigHopper, ActBigHopper},
+    {NpcDriftingBat, ActDriftingBat},
+    {NpcBatSource, ActBatSource},
     {NpcDrip, ActDrip},
     {NpcDripSource, ActDripSource},
     {NpcPress2, ActPress2},
-    {NpcWitch, ActNpcPending},
-    {NpcWitchBolt, ActNpcPending},
-    {NpcWitchSpark, ActNpcPending},
-    {NpcWitchBlob, ActNpcPending},
-    {NpcWitchSpike, ActNpcPending},
-    {NpcWitchSphere, ActNpcPending},
+    {NpcWitch, ActWitch},
+    {NpcWitchBolt, ActWitchBolt},
+    {NpcWitchSpark, ActWitchSpark},
+    {NpcWitchBlob, ActWitchBlob},
+    {NpcWitchSpike, ActWitchSpike},
+    {NpcWitchSphere, ActWitchSphere},
     {NpcExperienceCapsule, ActExperienceCapsule},
-    {NpcHelicopter, ActNpcPending},
-    {NpcRotor, ActNpcPending},
+    {NpcHelicopter, ActHelicopter},
+    {NpcRotor, ActRotor},
     {NpcScriptedScientist, ActScriptedScientist},
     {NpcShardSwarm, ActShardSwarm},
     {NpcNothing10, ActNothing},
@@ -43,12 +61,12 @@ inline constexpr NpcRoutinePair kRoutines241To270[] = {
     {NpcBystander5, ActBystander5},
     {NpcBystander6, ActBystander6},
     {NpcBystander7, ActBystander7},
-    {NpcSorceressMiniBoss, ActNpcPending},
-    {NpcFireSerpent, ActNpcPending},
-    {NpcFireTrail, ActNpcPending},
-    {NpcSorceressBat, ActNpcPending},
-    {NpcFinalFoe, ActNpcPending},
-    {NpcStompingBrute, ActNpcPending},
-    {NpcFoeBat, ActNpcPending},
+    {NpcSorceressMiniBoss, ActSorceressMiniBoss},
+    {NpcFireSerpent, ActFireSerpent},
+    {NpcFireTrail, ActFireTrail},
+    {NpcSorceressBat, ActSorceressBat},
+    {NpcFinalFoe, ActFinalFoe},
+    {NpcStompingBrute, ActStompingBrute},
+    {NpcFoeBat, ActFoeBat},
     {NpcDebrisParticle, ActDebrisParticle},
 };

@@ -16,36 +16,57 @@ void ActBlockRain(Npc& n);          // 294
 void ActBeacon(Npc& n);             // 300
 void ActTeleportInNpc2(Npc& n);     // 280
 void ActScriptedNpc5(Npc& n);       // 298
+void ActThrowingKnight(Npc& n);
+void ActArmouredKnight(Npc& n);
+void ActEnergyShot2(Npc& n);
+void ActFlyingBlock(Npc& n);
+void ActFlyingBlockSource(Npc& n);
+void ActFallingBlock2(Npc& n);
+void ActSmallFireSerpent(Npc& n);
+void ActSmallFireTrail(Npc& n);
+void ActMinionCaster(Npc& n);
+void ActMinionRaider(Npc& n);
+void ActSummonedHopper(Npc& n);
+void ActSummonedFlier(Npc& n);
+void ActPuppy2(Npc& n);           // 275
+void ActPacer3(Npc& n);           // 278
+void ActFlyingPlatform(Npc& n);   // 282
+void ActCrawler2(Npc& n);         // 288
+void ActSmokeTrailMover(Npc& n);  // 293
+void ActCloudLayer(Npc& n);       // 295
+void ActCloudSource(Npc& n);      // 296
+void ActRiderFigure(Npc& n);      // 297
+void ActFloatingIsland(Npc& n);   // 299
 
 inline constexpr NpcRoutinePair kRoutines271To300[] = {
-    {NpcFlyingBlock, ActNpcPending},
-    {NpcFlyingBlockSource, ActNpcPending},
+    {NpcFlyingBlock, ActFlyingBlock},
+    {NpcFlyingBlockSource, ActFlyingBlockSource},
     {NpcEnergyShot, ActEnergyShot},
-    {NpcThrowingKnight, ActNpcPending},
-    {NpcPuppy2, ActNpcPending},
-    {NpcArmouredKnight, ActNpcPending},
-    {NpcEnergyShot2, ActNpcPending},
-    {NpcPacer3, ActNpcPending},
-    {NpcFallingBlock2, ActNpcPending},
+    {NpcThrowingKnight, ActThrowingKnight},
+    {NpcPuppy2, ActPuppy2},
+    {NpcArmouredKnight, ActArmouredKnight},
+    {NpcEnergyShot2, ActEnergyShot2},
+    {NpcPacer3, ActPacer3},
+    {NpcFallingBlock2, ActFallingBlock2},
     {NpcTeleportInNpc2, ActTeleportInNpc2},
     {NpcDebrisSwarmSource, ActDebrisSwarmSource},
-    {NpcFlyingPlatform, ActNpcPending},
-    {NpcMinionCaster, ActNpcPending},
-    {NpcMinionRaider, ActNpcPending},
-    {NpcSmallFireSerpent, ActNpcPending},
-    {NpcSmallFireTrail, ActNpcPending},
+    {NpcFlyingPlatform, ActFlyingPlatform},
+    {NpcMinionCaster, ActMinionCaster},
+    {NpcMinionRaider, ActMinionRaider},
+    {NpcSmallFireSerpent, ActSmallFireSerpent},
+    {NpcSmallFireTrail, ActSmallFireTrail},
     {NpcDustPuff, ActDustPuff},
-    {NpcCrawler2, ActNpcPending},
-    {NpcSummonedHopper, ActNpcPending},
-    {NpcSummonedFlier, ActNpcPending},
+    {NpcCrawler2, ActCrawler2},
+    {NpcSummonedHopper, ActSummonedHopper},
+    {NpcSummonedFlier, ActSummonedFlier},
     {NpcFixture2, ActFixture2},
     {NpcQuakeMaker, ActQuakeMaker},
-    {NpcSmokeTrailMover, ActNpcPending},
+    {NpcSmokeTrailMover, ActSmokeTrailMover},
     {NpcBlockRain, ActBlockRain},
-    {NpcCloudLayer, ActNpcPending},
-    {NpcCloudSource, ActNpcPending},
-    {NpcRiderFigure, ActNpcPending},
+    {NpcCloudLayer, ActCloudLayer},
+    {NpcCloudSource, ActCloudSource},
+    {NpcRiderFigure, ActRiderFigure},
     {NpcScriptedNpc5, ActScriptedNpc5},
-    {NpcFloatingIsland, ActNpcPending},
+    {NpcFloatingIsland, ActFloatingIsland},
     {NpcBeacon, ActBeacon},
 };

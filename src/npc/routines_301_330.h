@@ -21,36 +21,52 @@ void ActBystander8(Npc& n);           // 307
 void ActPlayerPet(Npc& n);            // 320
 void ActPetGun(Npc& n);               // 321
 void ActScriptedPair(Npc& n);         // 326
+void ActFlier(Npc& n);
+void ActHurler(Npc& n);
+void ActArcher(Npc& n);
+void ActArrow(Npc& n);
+void ActDefeatedSoldier(Npc& n);
+void ActBomber(Npc& n);
+void ActDefeatedBomber(Npc& n);
+void ActBomb(Npc& n);
+void ActGhostLauncher(Npc& n);
+void ActFallingRock(Npc& n);
+void ActLightningPillar(Npc& n);
+void ActJumpingBoss(Npc& n);
+void ActJumpingBossDouble(Npc& n);
+void ActHomingFish2(Npc& n);  // 301
+void ActPuffer(Npc& n);       // 308
+void ActTileCrawler(Npc& n);  // 330
 
 inline constexpr NpcRoutinePair kRoutines301To330[] = {
-    {NpcHomingFish2, ActNpcPending},
+    {NpcHomingFish2, ActHomingFish2},
     {NpcCameraDolly, ActCameraDolly},
     {NpcHeldGun, ActHeldGun},
     {NpcScriptedSitter, ActScriptedSitter},
     {NpcSwayingProp, ActSwayingProp},
     {NpcIdler9, ActIdler9},
     {NpcBystander8, ActBystander8},
-    {NpcPuffer, ActNpcPending},
-    {NpcFlier, ActNpcPending},
-    {NpcHurler, ActNpcPending},
-    {NpcArcher, ActNpcPending},
-    {NpcArrow, ActNpcPending},
-    {NpcJumpingBoss, ActNpcPending},
-    {NpcFallingRock, ActNpcPending},
-    {NpcJumpingBossDouble, ActNpcPending},
-    {NpcDefeatedSoldier, ActNpcPending},
-    {NpcBomber, ActNpcPending},
-    {NpcDefeatedBomber, ActNpcPending},
-    {NpcBomb, ActNpcPending},
+    {NpcPuffer, ActPuffer},
+    {NpcFlier, ActFlier},
+    {NpcHurler, ActHurler},
+    {NpcArcher, ActArcher},
+    {NpcArrow, ActArrow},
+    {NpcJumpingBoss, ActJumpingBoss},
+    {NpcFallingRock, ActFallingRock},
+    {NpcJumpingBossDouble, ActJumpingBossDouble},
+    {NpcDefeatedSoldier, ActDefeatedSoldier},
+    {NpcBomber, ActBomber},
+    {NpcDefeatedBomber, ActDefeatedBomber},
+    {NpcBomb, ActBomb},
     {NpcPlayerPet, ActPlayerPet},
     {NpcPetGun, ActPetGun},
     {NpcTimeBomb, ActTimeBomb},
-    {NpcGhostLauncher, ActNpcPending},
+    {NpcGhostLauncher, ActGhostLauncher},
     {NpcGhostLauncherSource, ActGhostLauncherSource},
-    {NpcLightningPillar, ActNpcPending},
+    {NpcLightningPillar, ActLightningPillar},
     {NpcScriptedPair, ActScriptedPair},
     {NpcSurpriseMark, ActSurpriseMark},
     {NpcNothing11, ActNothing},
     {NpcBlinker, ActBlinker},
-    {NpcTileCrawler, ActNpcPending},
+    {NpcTileCrawler, ActTileCrawler},
 };

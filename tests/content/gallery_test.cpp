@@ -117,7 +117,7 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   std::string error;
   ASSERT_TRUE(
       ParseGallery("# a sheet\nsheet 21 Folk\nframes 90\nshots 1 45 90\nvisit 10\n"
-                   "type 70\ntype 70 right event 1000 flag 12\n"
+                   "type 70\ntype 70 right event 1000 flag 12 close\n"
                    "type 352 direction 702 rowsheet 23\n",
                    "dir/stage.txt", &g, &error))
       << error;
@@ -131,10 +131,17 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
   EXPECT_EQ(g.types[1].direction, 2);
   EXPECT_EQ(g.types[1].event, 1000);
   EXPECT_EQ(g.types[1].flag, 12);
+  EXPECT_FALSE(g.types[0].close);
+  EXPECT_TRUE(g.types[1].close);
   EXPECT_EQ(g.types[1].line, 7);
   EXPECT_EQ(g.types[1].row_sheet, -1);
   EXPECT_EQ(g.types[2].direction, 702);
   EXPECT_EQ(g.types[2].row_sheet, 23);
+  EXPECT_EQ(g.beside_surface, -1);
+  ASSERT_TRUE(ParseGallery("sheet 22 Scout\nbeside 21 Dune\ntype 51\n", "g.txt", &g, &error))
+      << error;
+  EXPECT_EQ(g.beside_surface, 21);
+  EXPECT_EQ(g.beside_sheet, "Dune");
 
   struct Case {
     const char* text;
@@ -151,6 +158,10 @@ TEST(Galleries, FilesAreReadStatementByStatement) {
       {"sheet 20\nshots 0\n", "g.txt:2: shot \"0\" is not a frame number from 1"},
       {"sheet 20\nframes 10\nshots 11\ntype 1\n", "g.txt: shot 11 lies after the last frame 10"},
       {"sheet 20\nplace 4\n", "g.txt:2: unknown statement \"place\""},
+      {"sheet 22 Scout\nbeside 20 Dune\ntype 1\n",
+       "g.txt:2: beside needs the other stage sheet (21 or 22) and its name"},
+      {"sheet 22 Scout\nbeside 22 Dune\ntype 1\n",
+       "g.txt: the sheet beside is in the gallery's own slot 22"},
       {"type 4\n", "g.txt:1: no sheet is named"},
       {"sheet 20\n", "g.txt:1: no type is listed"},
   };

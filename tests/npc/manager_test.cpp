@@ -156,23 +156,22 @@ TEST_F(ManagerTest, ActNpcsRunsSlotsInOrder) {
   EXPECT_EQ(shaken.shake, 0);
 }
 
-// Every type has a routine; those not written yet leave the character exactly as it was.
-TEST_F(ManagerTest, EveryTypeDispatchesAndPendingTypesStayPut) {
-  for (int type = 0; type < kNpcRoutineCount; ++type) {
+// Every type of the table has a routine of its own: none is left to the placeholder, which
+// (still the boss slots' until their routines are linked) leaves a character exactly as it was.
+TEST_F(ManagerTest, EveryTypeHasAWrittenRoutineAndThePlaceholderLeavesACharacterAlone) {
+  for (int type = 0; type < static_cast<int>(kNpcTypeCount); ++type) {
     EXPECT_NE(NpcRoutineTable[type], nullptr) << type;
+    EXPECT_NE(NpcRoutineTable[type], &ActNpcPending) << "type " << type << " has no routine";
   }
-  const int pending[] = {2, 6, 10, 12, 26, 200, 350};
-  for (int type : pending) {
-    EXPECT_EQ(NpcRoutineTable[type], &ActNpcPending) << type;
-    ClearNpcs();
-    Npc& n = Spawn(type, 3, 3);
-    n.vx = 100;
-    const Npc before = n;
-    ActNpcs();
-    EXPECT_EQ(n.x, before.x) << type;
-    EXPECT_EQ(n.state, 0) << type;
-    EXPECT_EQ(n.status, NpcAlive) << type;
-  }
+  ClearNpcs();
+  Npc& n = Spawn(NpcHopper, 3, 3);
+  n.vx = 100;
+  const Npc before = n;
+  ActNpcPending(n);
+  EXPECT_EQ(n.x, before.x);
+  EXPECT_EQ(n.vx, before.vx);
+  EXPECT_EQ(n.state, 0);
+  EXPECT_EQ(n.status, NpcAlive);
   Npc wild = {};
   wild.type = 5000;
   RunNpcRoutine(wild);  // a type outside the table runs nothing

@@ -133,6 +133,14 @@ int NpcTest::RunningEvent() const {
   return -1;
 }
 
+int NpcTest::NewOfType(int type, std::set<uint32_t>* seen) {
+  int count = 0;
+  for (const Npc& n : Npcs) {
+    if ((n.status & NpcAlive) && n.type == type && seen->insert(n.generation).second) ++count;
+  }
+  return count;
+}
+
 int NpcTest::LiveOfType(int type) const {
   int count = 0;
   for (const Npc& n : Npcs) count += (n.status & NpcAlive) && n.type == type ? 1 : 0;

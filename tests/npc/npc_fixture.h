@@ -3,6 +3,8 @@
 // play built. Frames run the update passes in the action loop's order.
 #pragma once
 
+#include <set>
+
 #include <vector>
 
 #include "audio/sound.h"
@@ -36,6 +38,9 @@ class NpcTest : public PlayerTest {
   int RunningEvent() const;
 
   int LiveOfType(int type) const;
+  // How many live characters of `type` are not in `seen` (by generation), which then holds them:
+  // what has appeared since the last count, whatever has gone meanwhile.
+  int NewOfType(int type, std::set<uint32_t>* seen);
   int LiveCount() const;
   int CaretsOfType(int type) const;
   int DamageNumbersShown() const;

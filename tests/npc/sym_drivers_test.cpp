@@ -406,6 +406,8 @@ TEST_F(SymDriversTest, TheCameraDollyKeepsHalfWayToItsChosenParent) {
 
 // State 10: a ghost launcher along its own direction every 50 frames for 352 frames.
 TEST_F(SymDriversTest, TheGhostLauncherSourceSendsEightLaunchers) {
+  // Room for the launchers to fly before they leave the map.
+  SetMap(std::vector<std::string>(12, std::string(200, '.')));
   PlayerFarAway();
   Npc& source = Launch(NpcGhostLauncherSource, 5, 5, 0, 0, DirRight);
   for (int f = 0; f < 30; ++f) ActNpcs();

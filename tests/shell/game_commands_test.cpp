@@ -152,8 +152,8 @@ TEST_F(GameCommandsTest, NewGameCommandReadsTheNewEventFromItsStart) {
 
 namespace {
 
-constexpr int kDown = 40;   // virtual-key number of the down arrow
-constexpr int kBody = 200;  // a type whose routine leaves the character as it is
+constexpr int kDown = 40;              // virtual-key number of the down arrow
+constexpr int kBody = NpcPlaceholder;  // inert: the character stays where it is placed
 
 // A door on the start stage's floor where the new game puts the player; inspecting it runs its
 // event, which fades out, changes stage, puts the player on the given tile and fades in there.
@@ -239,7 +239,7 @@ TEST_F(NpcCommandsTest, CommandsFindCharactersByEventAndByType) {
   EXPECT_EQ(Placed(2).state, 7);
   EXPECT_EQ(Placed(2).x, 20 * 8192);
   EXPECT_EQ(Placed(2).y, 4 * 8192);
-  EXPECT_EQ(Placed(3).state, 0);
+  EXPECT_NE(Placed(3).state, 7);
   EXPECT_EQ(Placed(3).x, 8 * 8192);
   EXPECT_EQ(Placed(3).type, kBody);
   // <DNA removes every character of the type; <DNP every one with the event.

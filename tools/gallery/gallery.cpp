@@ -320,6 +320,13 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
       }
       out->surface = n;
       if (stage) out->sheet = w[2];
+    } else if (w[0] == "beside") {
+      if (w.size() != 3 || !ParseNumber(w[1], &n) || (n != SurfStageNpc1 && n != SurfStageNpc2)) {
+        *error = at + "beside needs the other stage sheet (21 or 22) and its name";
+        return false;
+      }
+      out->beside_surface = n;
+      out->beside_sheet = w[2];
     } else if (w[0] == "frames" || w[0] == "visit") {
       if (w.size() != 2 || !ParseNumber(w[1], &n) || n < 1 || n > 100000) {
         *error = at + w[0] + " needs a number 1 to 100000";
@@ -348,6 +355,8 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
           e.direction = 2;
         } else if (w[i] == "invisible") {
           e.invisible = true;
+        } else if (w[i] == "close") {
+          e.close = true;
         } else if ((w[i] == "event" || w[i] == "flag" || w[i] == "direction") && i + 1 < w.size() &&
                    ParseNumber(w[i + 1], &n)) {
           (w[i] == "event" ? e.event : w[i] == "flag" ? e.flag : e.direction) = n;
@@ -358,13 +367,14 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
           ++i;
         } else {
           *error = at + "unknown \"" + w[i] +
-                   "\" (right, invisible, event N, flag N, direction N, rowsheet N)";
+                   "\" (right, invisible, close, event N, flag N, direction N, rowsheet N)";
           return false;
         }
       }
       out->types.push_back(e);
     } else {
-      *error = at + "unknown statement \"" + w[0] + "\" (sheet, frames, shots, visit, type)";
+      *error =
+          at + "unknown statement \"" + w[0] + "\" (sheet, beside, frames, shots, visit, type)";
       return false;
     }
   }
@@ -374,6 +384,11 @@ bool ParseGallery(const std::string& text, const std::string& file, Gallery* out
   }
   if (out->types.empty()) {
     *error = Where(file, line_no) + "no type is listed";
+    return false;
+  }
+  if (out->beside_surface >= 0 && out->beside_surface == out->surface) {
+    *error =
+        file + ": the sheet beside is in the gallery's own slot " + std::to_string(out->surface);
     return false;
   }
   for (int shot : out->shots) {
@@ -426,6 +441,14 @@ bool RunGallery(const Gallery& g, const std::string& home, GalleryResult* out, s
     }
     check.SetSheetFile(g.surface, file);
   }
+  if (ok && !g.beside_sheet.empty()) {
+    const std::string file = "Npc\\Npc" + g.beside_sheet;
+    if (!ReloadSurfaceFromFile(file.c_str(), g.beside_surface)) {
+      *error = "the stage sheet " + file + " cannot be loaded";
+      ok = false;
+    }
+    check.SetSheetFile(g.beside_surface, file);
+  }
   if (ok) {
     PaintTileset();
     BuildStage(static_cast<int>(g.types.size()));
@@ -471,7 +494,8 @@ bool RunGallery(const Gallery& g, const std::string& home, GalleryResult* out, s
   const int pens = static_cast<int>(g.types.size());
   for (int frame = 1; frame <= g.frames; ++frame) {
     if ((frame - 1) % g.visit == 0) {
-      const PenPlace v = PenTileAt((frame - 1) / g.visit % pens, kVisitColumn, kStandRow);
+      const int pen = (frame - 1) / g.visit % pens;
+      const PenPlace v = PenTileAt(pen, g.types[pen].close ? kTypeColumn : kVisitColumn, kStandRow);
       SetPlayerPosition(v.x * kSubpixelsPerTile, v.y * kSubpixelsPerTile);
     }
     // The player only looks on: he is never worn down, never drowns, and presses nothing.

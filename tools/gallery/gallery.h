@@ -6,16 +6,19 @@
 // A gallery file (tests/fixtures/galleries/NAME.txt), one statement a line, '#' comments:
 //   sheet SURFACE [NAME]   the sheet the types draw from: 20 symbols, 23 cast, or a stage sheet
 //                          (21, 22) with the name of its file, "Npc\Npc<NAME>"
+//   beside SURFACE NAME    the stage's other sheet (21 or 22, not the gallery's), loaded for the
+//                          characters the types spawn that draw from it
 //   frames N               frames to run (default 600)
 //   shots F...             frames drawn whole (default: the last)
 //   visit N                frames the player stands in each pen before going on (default 40)
-//   type T [right] [direction D] [event E] [flag F] [rowsheet S] [invisible]
+//   type T [right] [direction D] [event E] [flag F] [rowsheet S] [invisible] [close]
 //                          a type of the sheet, facing left unless `right` (or made with the
 //                          direction value D, for a type that reads more from it), with the
 //                          event and flag numbers given; `rowsheet S` for a type whose table
 //                          row names sheet S but which draws from this one (its routine
-//                          switches sheets); `invisible` for a type that draws nothing. A
-//                          type may be listed more than once (both facings, other events).
+//                          switches sheets); `invisible` for a type that draws nothing; `close`
+//                          for one the player must stand right by (he stands on its spot in its
+//                          pen). A type may be listed more than once (both facings, other events).
 #pragma once
 
 #include <cstdint>
@@ -31,13 +34,16 @@ struct GalleryEntry {
   int32_t flag = 0;
   int row_sheet = -1;  // the sheet its table row names, when not the gallery's
   bool invisible = false;
+  bool close = false;
   int line = 0;
 };
 
 struct Gallery {
   std::string name;  // the file's base name
   int surface = -1;
-  std::string sheet;  // the stage sheet's name, for surfaces 21 and 22
+  std::string sheet;        // the stage sheet's name, for surfaces 21 and 22
+  int beside_surface = -1;  // the stage's other sheet, if one is named
+  std::string beside_sheet;
   int frames = 600;
   std::vector<int> shots;
   int visit = 40;
