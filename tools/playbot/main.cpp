@@ -101,6 +101,8 @@ enum Op {
   Hop,             // from column a, a standing jump towards column b, landing there
   FightBoss,       // fights boss slot a (arenas.h) until its life is gone
   WaitFlag,        // until game flag a is set and the player has control again
+  Catch,           // follows the nearest character of type a (within b tiles) and presses down
+                   // on it until an event starts (a puppy that runs from the player)
 };
 
 struct Step {
@@ -292,9 +294,10 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {Comment, 0, 0, "The Dune Depot: out of the teleporter with Ketch, down from the office to"},
       {Comment, 0, 0, "the hall: Burr the runaway puppy, the beast with Nanny's letter, the dunes."},
       {WaitPlay, 35},
-      {Walk, 33},
-      {Walk, 24},
-      {Inspect},
+      {Walk, 30, 8},
+      {Walk, 28},
+      {Shoot, 2, 40},
+      {Catch, 126, 40},
       {WaitPlay, 35},
       {Walk, 12},
       {Inspect},
@@ -322,8 +325,7 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {Shoot, 203, 20},
       {Walk, 46},
       {Shoot, 203, 10},
-      {Walk, 52},
-      {Inspect},
+      {Catch, 126, 12},
       {WaitPlay, 34},
       {Walk, 3},
       {Inspect},
@@ -345,6 +347,16 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 10},
       {FightBoss, 1},
       {WaitFlag, 1011},
+      {Comment, 0, 0, "Back to Nanny's for a bowl of broth, and on to the outpost."},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 10},
       {Walk, 236},
       {Inspect},
       {Comment, 0, 0, "The Dune Outpost: its yard cleared; in the small room the machine gun and"},
@@ -352,6 +364,8 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 29},
       {Shoot, 203, 25},
       {Shoot, 118, 40},
+      {Shoot, 51, 40},
+      {Shoot, 49, 40},
       {Walk, 50},
       {Inspect},
       {WaitPlay, 32},
@@ -381,6 +395,9 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {Inspect},
       {WaitPlay, 26},
       {Walk, 7},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 9},
       {Inspect},
       {WaitPlay, 26},
       {Walk, 15},
@@ -461,6 +478,15 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {Walk, 11},
       {Inspect},
       {WaitPlay, 7},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 26},
       {Walk, 3},
       {Inspect},
       {WaitPlay, 6},
@@ -729,6 +755,9 @@ class Bot {
       case WaitFlag:
         if (GetFlag(s.a) && HasControl()) Next();
         return;
+      case Catch:
+        CatchOne(s.a, s.b, keys);
+        return;
     }
   }
 
@@ -826,6 +855,26 @@ class Bot {
     if (level && ++fire_timer_ >= 5) {
       fire_timer_ = 0;
       keys->insert(kX);
+    }
+  }
+
+  // Runs at the nearest character of `type` and presses down (a new press every 8 frames) once
+  // it is within reach, until an event starts.
+  void CatchOne(int type, int range, std::set<int>* keys) {
+    if (!HasControl() || (GameStateFlags & StateEventRunning)) {
+      if (timer_ > 1) {
+        std::printf("frame %d stage %d: event %d\n", frame_, CurrentStage, ReadingEvent());
+        Next();
+      }
+      return;
+    }
+    const Npc* t = NearestOfType(type, range);
+    if (t == nullptr) return;
+    const int32_t dx = t->x - GamePlayer.x;
+    if ((dx > 0 ? dx : -dx) > 6 * kPx) {
+      keys->insert(dx > 0 ? kRight : kLeft);
+    } else if (last_.empty() && timer_ % 8 == 1) {
+      keys->insert(kDown);
     }
   }
 
