@@ -24,9 +24,6 @@ constexpr int kEngineEvents[] = {40, 41};
 // The events a beaten boss starts in its arena (a stage whose row names a boss slot): the
 // burrowing spitter's body carries 210, the other bosses' 1000.
 constexpr int kBossDefeatEvents[] = {210, 1000};
-// Boss arenas built before the stages around them (Warren W, the Kernel): until their region
-// brings the ways in and out, no way need lead there or out. Remove one when it is connected.
-const std::set<int> kArenasNotYetConnected = {39, 47};
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
@@ -239,10 +236,11 @@ std::vector<std::string> CheckWays(const World& w) {
         out.push_back(At(sc.script->file, item.line) + "<TRA in " + EventLabel(e.number) + " " + p);
     });
   }
-  // A stage a player walks in has a way out; a scene (no name) may end otherwise.
+  // A stage a player walks in has a way out; a scene (no name) may end otherwise, and a stage
+  // not yet joined to the world gets its ways when it is.
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
-    if (kArenasNotYetConnected.count(number)) continue;
+    if (w.unconnected.count(number)) continue;
     bool way_out = false;
     ForEachCommand(s.script, [&](const Event&, const Item& item) {
       way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
@@ -531,10 +529,21 @@ std::vector<std::string> CheckStory(const World& w) {
   const Story story = WalkStory(w);
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || story.stages.count(number)) continue;
-    if (kArenasNotYetConnected.count(number)) continue;
+    if (w.unconnected.count(number)) continue;
     out.push_back(s.mapFile + ": " + StageLabel(number) +
                   " is built, but no door, transfer or teleporter the story reaches from the "
                   "new game leads there");
+  }
+  // The list of stages not yet joined holds only those still to join.
+  for (const auto& [number, at] : w.unconnected) {
+    if (!w.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but it is not built");
+    } else if (story.stages.count(number)) {
+      out.push_back(at + ": " + StageLabel(number) +
+                    " is listed as not yet joined to the world, but the story reaches it now "
+                    "(take it off the list)");
+    }
   }
   // Where each flag is set and each item given, anywhere.
   std::map<int, std::string> flag_set, item_given;

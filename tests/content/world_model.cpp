@@ -150,6 +150,36 @@ Script ReadScript(const std::string& path, const std::string& display,
   return s;
 }
 
+namespace {
+
+// The list of stages not yet joined to the world: a stage number a line, the rest of the line
+// after "#" a comment.
+void ReadUnconnected(const Sources& sources, World* w) {
+  std::ifstream in(sources.unconnected);
+  if (!in) {
+    w->problems.push_back(sources.unconnectedDisplay + ": cannot be read");
+    return;
+  }
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const std::string at = sources.unconnectedDisplay + ":" + std::to_string(n);
+    std::istringstream words(line.substr(0, line.find('#')));
+    std::string word, extra;
+    if (!(words >> word)) continue;
+    int stage = -1;
+    if (word.find_first_not_of("0123456789") == std::string::npos && word.size() <= 3) {
+      stage = std::stoi(word);
+    }
+    if (stage < 0 || stage >= kStageCount || (words >> extra)) {
+      w->problems.push_back(at + ": \"" + line + "\" is not a stage number");
+    } else if (!w->unconnected.emplace(stage, at).second) {
+      w->problems.push_back(at + ": " + StageLabel(stage) + " is listed twice");
+    }
+  }
+}
+
+}  // namespace
+
 World ReadWorld(const Sources& sources) {
   World w;
   const std::string scripts = sources.folder + "/scripts/";
@@ -188,6 +218,7 @@ World ReadWorld(const Sources& sources) {
     }
     w.stages[number] = std::move(s);
   }
+  if (!sources.unconnected.empty()) ReadUnconnected(sources, &w);
   return w;
 }
 

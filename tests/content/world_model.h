@@ -62,10 +62,13 @@ struct Stage {
 };
 
 struct World {
-  Script head;                        // Head: events below every stage's, loaded with each
-  Script armsItem;                    // the inventory's, loaded alone
-  Script stageSelect;                 // the stage select's, loaded alone
-  std::map<int, Stage> stages;        // the built ones, by number
+  Script head;                  // Head: events below every stage's, loaded with each
+  Script armsItem;              // the inventory's, loaded alone
+  Script stageSelect;           // the stage select's, loaded alone
+  std::map<int, Stage> stages;  // the built ones, by number
+  // Stages built but not yet joined to the world, by number, with "file:line" where the list
+  // names them: the checks of ways in and out pass them by until they are joined.
+  std::map<int, std::string> unconnected;
   std::vector<std::string> problems;  // sources that could not be read
   // The event a stage's script context finds: its own, else Head's.
   const Event* Find(const Stage& s, int number) const;
@@ -75,6 +78,10 @@ struct Sources {
   std::string folder;                    // holds maps/ and scripts/
   std::string display;                   // how messages name that folder ("content/stages")
   const uint16_t* typeTraits = nullptr;  // the type table's traits, one per type
+  // The list of stages built but not yet joined to the world (one stage number a line, "#"
+  // starts a comment), as a path and as messages name it; empty for none.
+  std::string unconnected;
+  std::string unconnectedDisplay;
 };
 
 // Reads every stage of the stage table whose maps/<map>.tmx exists, with scripts/<map>.txt.

@@ -3,7 +3,9 @@
 // (tests/fixtures/world/) that shows each check finds what it is for and says where.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -121,12 +123,18 @@ class WorldTest : public ::testing::Test {
     EndDisplay();
   }
 
-  world::World Read(const std::string& folder, const std::string& display) {
-    world::World w = world::ReadWorld({folder, display, traits_.data()});
+  world::World Read(const std::string& folder, const std::string& display,
+                    const std::string& unconnected = "", const std::string& shown = "") {
+    world::World w = world::ReadWorld({folder, display, traits_.data(), unconnected, shown});
     EXPECT_TRUE(w.problems.empty()) << Lines(w.problems);
     return w;
   }
-  world::World Content() { return Read(MW_STAGE_SOURCE_DIR, "content/stages"); }
+  // The content, with the stages that are built but not yet joined to the world as
+  // content/world/unconnected.txt lists them.
+  world::World Content() {
+    return Read(MW_STAGE_SOURCE_DIR, "content/stages", MW_WORLD_SOURCE_DIR "/unconnected.txt",
+                "content/world/unconnected.txt");
+  }
   world::World Faults() { return Read(FixturePath("world_faults"), "faults"); }
 
   TestHome home_;
@@ -179,6 +187,49 @@ TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
                 "of Face is empty",
                 "faults/scripts/Start.txt:35: <FAC in #0210 shows face 18, which lies outside Face",
             }));
+}
+
+// The list of stages not yet joined to the world spares the stages it names the checks of ways
+// in and out, and names what it should no longer hold: a stage not built, one the story reaches
+// now. What is not a stage number, or a stage listed twice, is a fault of the list.
+TEST_F(WorldTest, TheListOfStagesNotYetJoinedSparesOnlyThoseStillToJoin) {
+  world::World w = Read(FixturePath("world_faults"), "faults",
+                        FixturePath("world_faults/unconnected.txt"), "faults/unconnected.txt");
+  const std::string ways = Lines(world::CheckWays(w)), story = Lines(world::CheckStory(w));
+  EXPECT_EQ(ways.find("Save Point (20)"), std::string::npos) << ways;
+  EXPECT_EQ(story.find("faults/maps/HamBox.tmx"), std::string::npos) << story;
+  EXPECT_NE(ways.find("Hollow Grotto (12) at (30, 3)"), std::string::npos)
+      << "the other ways are checked still" << ways;
+  const std::vector<std::string> faults = world::CheckStory(w);
+  for (const char* line : {
+           "faults/unconnected.txt:4: Camp (40) is listed as not yet joined to the world, but "
+           "it is not built",
+           "faults/unconnected.txt:5: Hollow Grotto (12) is listed as not yet joined to the "
+           "world, but the story reaches it now (take it off the list)",
+       }) {
+    EXPECT_NE(std::find(faults.begin(), faults.end(), line), faults.end()) << line << story;
+  }
+
+  const std::string list = home_.path() + "/unconnected.txt";
+  const struct {
+    const char* text;
+    const char* problem;
+  } bad[] = {
+      {"10 Dunefield\n", "bad.txt:1: \"10 Dunefield\" is not a stage number"},
+      {"# ok\nten\n", "bad.txt:2: \"ten\" is not a stage number"},
+      {"-1\n", "bad.txt:1: \"-1\" is not a stage number"},
+      {"9999\n", "bad.txt:1: \"9999\" is not a stage number"},
+      {"20\n20 # again\n", "bad.txt:2: Save Point (20) is listed twice"},
+  };
+  for (const auto& b : bad) {
+    std::ofstream(list) << b.text;
+    const world::World bw =
+        world::ReadWorld({FixturePath("world_faults"), "faults", traits_.data(), list, "bad.txt"});
+    EXPECT_EQ(bw.problems, std::vector<std::string>{b.problem}) << b.text;
+  }
+  const world::World missing = world::ReadWorld(
+      {FixturePath("world_faults"), "faults", traits_.data(), list + ".none", "none.txt"});
+  EXPECT_EQ(missing.problems, std::vector<std::string>{"none.txt: cannot be read"});
 }
 
 // The world of faults: each check names every fault planted in it, with its file and line, and

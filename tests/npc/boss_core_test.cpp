@@ -26,16 +26,19 @@ class CoreTest : public BossTest {
     BossFrames(1);
   }
   Npc& Core() { return Boss[0]; }
-  // The boss's frames; the storm's wind streaks, while their own routine (which ends them
-  // after 35 frames) is not written, are cleared each frame so they do not fill the array.
+  // The boss's frames, with the storm's wind streaks acting by their own routine (which ends
+  // them after their short animation) so they do not fill the array; the other characters the
+  // core makes stay where they are made, to be counted.
   void CoreFrames(int frames) {
     for (int f = 0; f < frames; ++f) {
       BossFrames(1);
-      ClearStillStreaks();
+      ActStreaks();
     }
   }
-  static void ClearStillStreaks() {
-    if (NpcRoutineTable[NpcWindStreak] == &ActNpcPending) DeleteNpcsByType(NpcWindStreak, false);
+  static void ActStreaks() {
+    for (Npc& n : Npcs) {
+      if ((n.status & NpcAlive) && n.type == NpcWindStreak) NpcRoutineTable[NpcWindStreak](n);
+    }
   }
   int Until(int32_t state, int limit = 3000) {
     for (int f = 1; f <= limit; ++f) {
@@ -274,23 +277,11 @@ TEST_F(CoreTest, BeatenItsSatellitesFlyOffAndItsShellFallsAway) {
 }
 
 // The core itself has no contact damage: what kills a player who stands still are its shots.
-// Shot types whose own routines are not written yet are moved here by their velocity, so the
-// test sees where the boss aims them.
 TEST_F(CoreTest, APlayerStandingStillIsKilled) {
   UseGameTypeTable();
   SetBossState(200);
   int frame = 0;
-  for (; frame < 6000 && GamePlayer.life > 0; ++frame) {
-    Fight(1);
-    ClearStillStreaks();
-    for (Npc& n : Npcs) {
-      if (!(n.status & NpcAlive) || NpcRoutineTable[n.type] != &ActNpcPending) continue;
-      if (n.type == NpcEnemyShot6 || n.type == NpcDrifter || n.type == NpcLeftwardShot) {
-        n.x += n.vx;
-        n.y += n.vy;
-      }
-    }
-  }
+  for (; frame < 6000 && GamePlayer.life > 0; ++frame) Fight(1);
   EXPECT_LE(GamePlayer.life, 0) << "after " << frame << " frames";
 }
 

@@ -5,11 +5,12 @@
 
 #include "npc/npc.h"
 #include "player/player.h"
+#include "player/weapons.h"
 #include "world/map.h"
 
 namespace {
 
-constexpr int kLeft = 37, kRight = 39, kZ = 90, kX = 88;
+constexpr int kLeft = 37, kRight = 39, kZ = 90, kX = 88, kS = 83;
 constexpr int32_t kPx = 512;
 constexpr int32_t kTile = 8192;
 
@@ -28,8 +29,9 @@ struct Memory {
   int frame = 0;
   int fire_timer = 0;
   int jump_hold = 0;
-  int spot = -1;        // where the player stands in Warren W
-  bool z_held = false;  // jump held last frame: a new jump needs a release first
+  int spot = -1;         // where the player stands in Warren W
+  bool z_held = false;   // jump held last frame: a new jump needs a release first
+  bool no_jump = false;  // a jump now would meet something worse than what it avoids
 } g;
 
 const Player& P() { return GamePlayer; }
@@ -37,6 +39,17 @@ bool OnGround() { return (GamePlayer.hitFlags & 0x38) != 0; }
 bool Alive(const Npc& n) { return (n.status & NpcAlive) != 0; }
 bool Shootable(const Npc& n) { return Alive(n) && (n.traits & TraitShootable) != 0; }
 int32_t Abs(int32_t v) { return v < 0 ? -v : v; }
+
+// Brings weapon `type` to hand with a press of the next-weapon key every other frame: true once
+// it is in hand (or not carried at all).
+bool Wield(int32_t type, std::set<int>* keys) {
+  if (WeaponList[SelectedWeapon].type == type) return true;
+  bool carried = false;
+  for (const WeaponSlot& w : WeaponList) carried |= w.type == type;
+  if (!carried) return true;
+  if (g.frame % 2 == 0) keys->insert(kS);
+  return false;
+}
 
 // Walks towards x; true once within `slack`.
 bool WalkTowards(int32_t x, int32_t slack, std::set<int>* keys) {
@@ -91,6 +104,56 @@ bool EscapeHazard(std::set<int>* keys) {
     }
   }
   return false;
+}
+
+// Something hurtful on its way to the player: in how many frames it would touch him where he
+// is now (0: nothing within the horizon), at what height and with what speed across.
+struct Threat {
+  int frames = 0;
+  int32_t y = 0;
+  int32_t vx = 0;
+};
+
+// Each hurtful character (not a boss part) carried on by its speed (a leftward shot gathering
+// speed as it does), against the 2-pixel box round the player's centre that bodies touch, with
+// a pixel to spare.
+Threat NextHit(int horizon) {
+  Threat first;
+  for (const Npc& n : Npcs) {
+    if (!Alive(n) || n.contactDamage == 0) continue;
+    int32_t x = n.x, y = n.y, vx = n.vx;
+    const int32_t left = n.direction == DirLeft ? n.hitBox.front : n.hitBox.back;
+    const int32_t right = n.direction == DirLeft ? n.hitBox.back : n.hitBox.front;
+    for (int t = 1; t <= horizon && (first.frames == 0 || t < first.frames); ++t) {
+      if (n.type == NpcLeftwardShot) vx = vx - 32 < -1024 ? -1024 : vx - 32;
+      x += vx;
+      y += n.vy;
+      if (P().x + 3 * kPx > x - left && P().x - 3 * kPx < x + right &&
+          P().y + 3 * kPx > y - n.hitBox.top && P().y - 3 * kPx < y + n.hitBox.bottom) {
+        first = {t, y, vx};
+        break;
+      }
+    }
+  }
+  return first;
+}
+
+// Out of the way of what is about to hit: over it with a jump when it comes at the player's
+// height or lower, else (from above) across, back along its path, where it is still higher.
+// True when it took a key.
+bool Dodge(std::set<int>* keys, bool may_step = true) {
+  const Threat t = NextHit(18);
+  if (t.frames == 0) return false;
+  if (t.y >= P().y - 4 * kPx || !may_step) {
+    if (OnGround() && !g.z_held && t.frames <= 8 && !g.no_jump) {
+      g.jump_hold = 16;
+      keys->insert(kZ);
+      return true;
+    }
+    return false;
+  }
+  keys->insert(t.vx < 0 ? kRight : kLeft);
+  return true;
 }
 
 // Jumps when on the ground and nothing hurtful is above, holding the key `hold` frames (16: a
@@ -190,6 +253,23 @@ bool OnACharacter() {
   return true;
 }
 
+// An upper tread of the rolling machine within a jump's reach, on the move or about to be (any
+// time but while the machine stands open): it bites what is level with it (144 px, the top of a
+// jump from the crates).
+bool TreadNear() {
+  const int32_t body = Boss[0].state;
+  const bool standing_open = body == 501 || body == 601;
+  for (int i = 9; i <= 10; ++i) {
+    const Npc& t = Boss[i];
+    if (!Alive(t) || (standing_open && t.state < 100)) continue;
+    if (Abs(t.x - P().x) < t.hitBox.back + 48 * kPx && t.y < P().y + 4 * kPx &&
+        t.y > P().y - 48 * kPx) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // To a spot: walking, jumping up whatever step is in the way (a short jump for a step), braking
 // in the air over it; a lower spot is reached by walking off the edge.
 void GoTo(const Spot& s, std::set<int>* keys) {
@@ -211,22 +291,37 @@ void GoTo(const Spot& s, std::set<int>* keys) {
   // Off the floor at once, whatever is above: the treads' bite is the worse.
   const bool on_floor = P().y > 248 * kPx;
 
+  if (g.no_jump) return;  // it waits for the tread to pass
   if ((GamePlayer.hitFlags & wall) || OnACharacter() || (below && Abs(dx) < 20 * kPx)) {
     Jump(keys, P().y + 8 * kPx - s.top * kPx > 20 * kPx ? 10 : 5, on_floor);
   }
 }
 
+// A level shot from a player standing on `s` flies to x without meeting a tile that stops
+// bullets (the crates of the other stacks).
+bool OpenLine(const Spot& s, int32_t x) {
+  // The player's centre is 8 px above his feet; tile (i, j) is centred on (16 i, 16 j) px.
+  const int32_t y = (s.top - 8 + 3) * kPx;
+  const int ty = (y + kTile / 2) / kTile;
+  const int32_t step = x > s.x ? 4 * kPx : -4 * kPx;
+  for (int32_t at = s.x; (step > 0) ? at < x : at > x; at += step) {
+    const uint8_t attribute = GetTileAttribute((at + kTile / 2) / kTile, ty);
+    if (GetTileAttributeInfo(attribute).effects[BodyBullet] & EffectSolid) return false;
+  }
+  return true;
+}
+
 // The spot to shoot a target at (x, y) from: at its height (`any_height`: either top, for the
-// heart, which is tall), 40 to 120 px to its side, nothing hurtful on it; the nearest such, the
-// higher one first. -1 when there is none.
+// heart, which is tall), 30 to 120 px to its side, nothing hurtful on it and no crate between;
+// the nearest such, the higher one first. -1 when there is none.
 int SpotToShootFrom(const std::vector<Spot>& spots, int32_t x, int32_t y, bool any_height) {
   const int32_t top = y < 200 * kPx ? 184 : 216;
   int best = -1;
   for (size_t i = 0; i < spots.size(); ++i) {
     const Spot& s = spots[i];
     const int32_t d = Abs(s.x - x);
-    if ((!any_height && s.top != top) || d < 40 * kPx || d > 120 * kPx) continue;
-    if (HazardIn(s.x, 12, s.top - 24, s.top)) continue;
+    if ((!any_height && s.top != top) || d < 30 * kPx || d > 120 * kPx) continue;
+    if (HazardIn(s.x, 12, s.top - 24, s.top) || !OpenLine(s, x)) continue;
     if (best < 0 || s.top < spots[best].top ||
         (s.top == spots[best].top && d < Abs(spots[best].x - x))) {
       best = static_cast<int>(i);
@@ -248,12 +343,42 @@ int NearestSpot(const std::vector<Spot>& spots) {
 }
 
 // Slot 3, the rolling machine: wait on a crate stack while it rolls (its treads bite only what
-// stands on the floor before them, and carry off what stands on them); when it has stopped and
-// opened, go to the step beside its cores or its heart at their height and shoot them.
+// stands on the floor before them or is level with the upper ones, and carry off what stands on
+// them); when it has stopped and opened, go to the step beside its cores or its heart at their
+// height and shoot them with the machine gun, jumping the cores' shots.
 void FightRoller(std::set<int>* keys) {
   const Npc& b = Boss[0];
   if (!Alive(b) || b.life <= 0 || b.state >= 1000) return;
+  if (!Wield(4, keys)) return;
   const std::vector<Spot> spots = Spots();
+  const bool stopped = (b.state >= 500 && b.state < 504) || (b.state >= 600 && b.state < 604);
+  // The target: the first core (the lower ones first) with a place to shoot it from, else the
+  // first core, else the heart.
+  const Npc* target = nullptr;
+  int home = -1;
+  for (int i : {5, 6, 3, 4}) {
+    if (!Shootable(Boss[i])) continue;
+    const int from = stopped ? SpotToShootFrom(spots, Boss[i].x, Boss[i].y, false) : -1;
+    if (target == nullptr || (home < 0 && from >= 0)) {
+      target = &Boss[i];
+      home = from;
+    }
+  }
+  if (target == nullptr && Shootable(b)) {
+    target = &b;
+    if (stopped) home = SpotToShootFrom(spots, b.x, b.y, true);
+  }
+  // Whenever the target is level and ahead, in the air or not, the gun fires.
+  const bool ahead = target != nullptr && (target->x > P().x) == (P().direction == DirRight);
+  const bool can_hit = stopped && ahead && Level(target->y, target == &b ? 28 : 10);
+  // A shot on its way: over it (stepping aside could walk off the stack), unless a tread is
+  // near.
+  g.no_jump = TreadNear();
+  if (g.jump_hold > 0) Jump(keys);
+  if (Dodge(keys, false)) {
+    if (can_hit) Fire(keys);
+    return;
+  }
   // Something hurtful where the player stands: to the nearest clear place.
   std::set<int> escape;
   if (EscapeHazard(&escape)) {
@@ -261,25 +386,13 @@ void FightRoller(std::set<int>* keys) {
     GoTo(spots[g.spot], keys);
     return;
   }
-  const bool stopped = (b.state >= 500 && b.state < 504) || (b.state >= 600 && b.state < 604);
-  const Npc* target = nullptr;
-  for (int i : {5, 6, 3, 4}) {  // the lower cores first
-    if (Shootable(Boss[i])) {
-      target = &Boss[i];
-      break;
-    }
-  }
-  if (target == nullptr && Shootable(b)) target = &b;
-  int home = -1;
-  if (stopped && target != nullptr) {
-    home = SpotToShootFrom(spots, target->x, target->y, target == &b);
-  }
   const bool spot_clear =
       g.spot >= 0 && !HazardIn(spots[g.spot].x, 12, spots[g.spot].top - 24, spots[g.spot].top);
   if (home < 0) home = spot_clear && !stopped ? g.spot : NearestSpot(spots);
   g.spot = home;
   if (!StandsOn(spots[home])) {
     GoTo(spots[home], keys);
+    if (can_hit) Fire(keys);
     return;
   }
   if (target == nullptr || !stopped) return;
@@ -287,24 +400,44 @@ void FightRoller(std::set<int>* keys) {
   if (Level(target->y, target == &b ? 28 : 10)) Fire(keys);
 }
 
-// Slot 4, the shuttered core: it keeps its heart about 132 px to the player's right, so close in
-// only while it is farther than that, face it and fire while it is open (the needle reaches a
-// heart that far); walk against the storm's push.
+// No satellite of the core (parts 1, 2, 3, 6, 7: they stop shots) between the player and x at
+// the height a level shot of his flies.
+bool ClearShotTo(int32_t x) {
+  const int32_t y = P().y + 3 * kPx;
+  for (int i : {1, 2, 3, 6, 7}) {
+    const Npc& s = Boss[i];
+    if (!Alive(s) || !(s.traits & TraitBlocksBullets)) continue;
+    const bool between = (s.x + s.hitBox.back > P().x && s.x - s.hitBox.back < x);
+    if (between && Abs(s.y - y) < s.hitBox.top + 4 * kPx) return false;
+  }
+  return true;
+}
+
+// Slot 4, the shuttered core: it keeps its heart about 132 px to the player's right; stay 90 to
+// 150 px from it, face it and fire while it is open, jumping or stepping out of the way of the
+// shots on their way; walk against the storm's push.
 void FightCore(std::set<int>* keys) {
   const Npc& core = Boss[0];
   const Npc& heart = Boss[11];
   if (!Alive(core) || core.life <= 0 || core.state >= 500) return;
-  if (EscapeHazard(keys)) return;
+  // The machine gun: its shots reach the heart (160 px) at every level, where the needle's
+  // shorten as the hits the player takes cost it levels.
+  if (!Wield(4, keys)) return;
+  if (g.jump_hold > 0) Jump(keys);
+  const bool can_hit = Shootable(heart) && Level(heart.y, 24) && ClearShotTo(heart.x);
+  if (Dodge(keys)) {
+    if (can_hit && P().direction == DirRight) Fire(keys);
+    return;
+  }
   const int32_t dx = heart.x - P().x;
-  if (dx > 136 * kPx) {
+  if (dx > 150 * kPx) {
     keys->insert(kRight);
-  } else if (dx < 60 * kPx) {
+  } else if (dx < 90 * kPx) {
     keys->insert(kLeft);
   } else if (Face(heart.x, keys) && Shootable(heart)) {
     ShootAtHeight(heart.y, 24, keys);
   }
   if (core.state == 221 && keys->count(kLeft) == 0) keys->insert(kRight);
-  if (g.jump_hold > 0) Jump(keys);
 }
 
 }  // namespace
