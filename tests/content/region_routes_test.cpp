@@ -52,10 +52,10 @@ const RegionRun kRuns[] = {
      // refill and the rails.
      {35, 10, 33, 10, 34, 10, 33, 10, 33, 10, 29, 32, 29, 10, 35, 6, 26, 6, 7, 6, 30, 6, 8, 6,
       28, 27, 25, 6, 7, 6, 26, 6, 25},
-     // The spitter and the giant hopper beaten; Ketch taken and freed; Burr caught, Tansy
+     // The spitter and the giant hopper beaten; Ketch taken and freed; Burr caught, Dot
      // home, Nanny's gift; the lift's power; the cart's coil.
      {1011, 1021, 1002, 1003, 301, 303, 304, 311, 411},
-     // Nanny's letter, Tansy (carried home), the star charm, the gill charm, Nib's coil.
+     // Nanny's letter, Dot (carried home), the star charm, the gill charm, Nib's coil.
      {10, 9, 17, 7, 8},
      {WeaponMachineGun, WeaponBubbleGun},
      EquipStars | EquipAirTank | EquipHoverBooster,

@@ -318,7 +318,7 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {Walk, 150},
       {Inspect},
       {Comment, 0, 0, "The Empty House: the ash hoppers and the sweeper shot, the stair of crates,"},
-      {Comment, 0, 0, "Tansy in the loft, and back to Nanny with her: the star charm."},
+      {Comment, 0, 0, "Dot in the loft, and back to Nanny with her: the star charm."},
       {WaitPlay, 34},
       {Shoot, 203, 20},
       {Shoot, 7, 30},
