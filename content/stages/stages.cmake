@@ -77,12 +77,12 @@ foreach(src ${background_sources})
 endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
-# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet
-# (the Dunefield's and the Mosslands' sheets until their creatures are drawn); the bosses'
-# arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
+# frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet;
+# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute brute"
+  "Core1 Core1"
   "Core2 core2"
   "Crown stage"
   "Crypt crypt"
@@ -111,7 +111,6 @@ set(MW_STAGE_NPC_SHEETS
   "Orchard Orchard"
   "Copter Copter"
   "Isle Isle"
-  "Core1 Core1"
 )
 foreach(entry ${MW_STAGE_NPC_SHEETS})
   separate_arguments(parts UNIX_COMMAND "${entry}")

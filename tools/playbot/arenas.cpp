@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kLeft = 37, kRight = 39, kZ = 90, kX = 88, kS = 83;
+constexpr int kLeft = 37, kUp = 38, kRight = 39, kDown = 40, kZ = 90, kX = 88, kS = 83;
 constexpr int32_t kPx = 512;
 constexpr int32_t kTile = 8192;
 
@@ -69,7 +69,10 @@ bool Face(int32_t x, std::set<int>* keys) {
 
 // The needle's shots every fifth frame (a new press each time).
 void Fire(std::set<int>* keys) {
-  if (++g.fire_timer >= 5) {
+  // The machine gun fires at each new press: every other frame, as fast as a player mashing the
+  // key (at most five of its shots fly at once).
+  const int every = WeaponList[SelectedWeapon].type == 4 ? 2 : 5;
+  if (++g.fire_timer >= every) {
     g.fire_timer = 0;
     keys->insert(kX);
   }
@@ -81,9 +84,9 @@ bool Level(int32_t y, int32_t reach) { return Abs(P().y + 3 * kPx - y) < reach *
 
 // A character that hurts on touch (not a boss part) within `across` pixels of x and between
 // heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet.
-bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom) {
+bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom, bool shootable_too = true) {
   for (const Npc& n : Npcs) {
-    if (!Alive(n) || n.contactDamage == 0) continue;
+    if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
     if (Abs(n.x - x) < across * kPx + n.hitBox.back && n.y + n.hitBox.bottom > top * kPx &&
         n.y - n.hitBox.top < bottom * kPx) {
       return true;
@@ -96,7 +99,8 @@ bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom) {
 // steps away from it: true when it did.
 bool EscapeHazard(std::set<int>* keys) {
   for (const Npc& n : Npcs) {
-    if (!Alive(n) || n.contactDamage == 0) continue;
+    // What shots bring down (the homing fish) is shot, not fled.
+    if (!Alive(n) || n.contactDamage == 0 || Shootable(n)) continue;
     const int32_t dx = n.x - P().x;
     if (Abs(dx) < 12 * kPx + n.hitBox.back && Abs(n.y - P().y) < 14 * kPx + n.hitBox.top) {
       keys->insert(dx > 0 ? kLeft : kRight);
@@ -117,10 +121,10 @@ struct Threat {
 // Each hurtful character (not a boss part) carried on by its speed (a leftward shot gathering
 // speed as it does), against the 2-pixel box round the player's centre that bodies touch, with
 // a pixel to spare.
-Threat NextHit(int horizon) {
+Threat NextHit(int horizon, bool shootable_too = true) {
   Threat first;
   for (const Npc& n : Npcs) {
-    if (!Alive(n) || n.contactDamage == 0) continue;
+    if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
     int32_t x = n.x, y = n.y, vx = n.vx;
     const int32_t left = n.direction == DirLeft ? n.hitBox.front : n.hitBox.back;
     const int32_t right = n.direction == DirLeft ? n.hitBox.back : n.hitBox.front;
@@ -141,8 +145,8 @@ Threat NextHit(int horizon) {
 // Out of the way of what is about to hit: over it with a jump when it comes at the player's
 // height or lower, else (from above) across, back along its path, where it is still higher.
 // True when it took a key.
-bool Dodge(std::set<int>* keys, bool may_step = true) {
-  const Threat t = NextHit(18);
+bool Dodge(std::set<int>* keys, bool may_step = true, bool shootable_too = true) {
+  const Threat t = NextHit(18, shootable_too);
   if (t.frames == 0) return false;
   if (t.y >= P().y - 4 * kPx || !may_step) {
     if (OnGround() && !g.z_held && t.frames <= 8 && !g.no_jump) {
@@ -154,6 +158,31 @@ bool Dodge(std::set<int>* keys, bool may_step = true) {
   }
   keys->insert(t.vx < 0 ? kRight : kLeft);
   return true;
+}
+
+// The nearest hurtful character that shots can bring down within `across` pixels ahead or
+// behind and level with a shot of the player's; null when there is none.
+const Npc* CloseShootableHazard(int32_t across) {
+  const Npc* best = nullptr;
+  for (const Npc& n : Npcs) {
+    if (!Shootable(n) || n.contactDamage == 0) continue;
+    if (Abs(n.x - P().x) > across * kPx || !Level(n.y, n.hitBox.top / kPx + 2)) continue;
+    if (best == nullptr || Abs(n.x - P().x) < Abs(best->x - P().x)) best = &n;
+  }
+  return best;
+}
+
+// The nearest hurtful character that shots can bring down straight above the player (`sign`
+// -1) or below him (+1), within `reach` pixels; null when there is none.
+const Npc* ShootableHazardUpright(int sign, int32_t reach) {
+  const Npc* best = nullptr;
+  for (const Npc& n : Npcs) {
+    if (!Shootable(n) || n.contactDamage == 0) continue;
+    const int32_t dy = (n.y - P().y) * sign;
+    if (Abs(n.x - P().x) > n.hitBox.back + 2 * kPx || dy < 0 || dy > reach * kPx) continue;
+    if (best == nullptr || dy < (best->y - P().y) * sign) best = &n;
+  }
+  return best;
 }
 
 // Jumps when on the ground and nothing hurtful is above, holding the key `hold` frames (16: a
@@ -321,7 +350,7 @@ int SpotToShootFrom(const std::vector<Spot>& spots, int32_t x, int32_t y, bool a
     const Spot& s = spots[i];
     const int32_t d = Abs(s.x - x);
     if ((!any_height && s.top != top) || d < 30 * kPx || d > 120 * kPx) continue;
-    if (HazardIn(s.x, 12, s.top - 24, s.top) || !OpenLine(s, x)) continue;
+    if (HazardIn(s.x, 12, s.top - 24, s.top, false) || !OpenLine(s, x)) continue;
     if (best < 0 || s.top < spots[best].top ||
         (s.top == spots[best].top && d < Abs(spots[best].x - x))) {
       best = static_cast<int>(i);
@@ -334,7 +363,7 @@ int SpotToShootFrom(const std::vector<Spot>& spots, int32_t x, int32_t y, bool a
 int NearestSpot(const std::vector<Spot>& spots) {
   int best = -1;
   for (size_t i = 0; i < spots.size(); ++i) {
-    if (HazardIn(spots[i].x, 12, spots[i].top - 24, spots[i].top)) continue;
+    if (HazardIn(spots[i].x, 12, spots[i].top - 24, spots[i].top, false)) continue;
     if (best < 0 || Abs(spots[i].x - P().x) < Abs(spots[best].x - P().x)) {
       best = static_cast<int>(i);
     }
@@ -379,6 +408,27 @@ void FightRoller(std::set<int>* keys) {
     if (can_hit) Fire(keys);
     return;
   }
+  // The homing fish from the launchers swim after the player until shot: one closing in level
+  // with his shots, or right above him, is shot down first.
+  if (const Npc* fish = CloseShootableHazard(80)) {
+    if (Face(fish->x, keys)) Fire(keys);
+    return;
+  }
+  if (ShootableHazardUpright(-1, 96) != nullptr) {
+    keys->insert(kUp);
+    Fire(keys);
+    return;
+  }
+  // One coming up from below: shot down from a jump.
+  if (ShootableHazardUpright(1, 64) != nullptr && !g.no_jump) {
+    if (OnGround()) {
+      Jump(keys, 10, true);
+    } else {
+      keys->insert(kDown);
+      Fire(keys);
+    }
+    return;
+  }
   // Something hurtful where the player stands: to the nearest clear place.
   std::set<int> escape;
   if (EscapeHazard(&escape)) {
@@ -386,8 +436,8 @@ void FightRoller(std::set<int>* keys) {
     GoTo(spots[g.spot], keys);
     return;
   }
-  const bool spot_clear =
-      g.spot >= 0 && !HazardIn(spots[g.spot].x, 12, spots[g.spot].top - 24, spots[g.spot].top);
+  const bool spot_clear = g.spot >= 0 && !HazardIn(spots[g.spot].x, 12, spots[g.spot].top - 24,
+                                                   spots[g.spot].top, false);
   if (home < 0) home = spot_clear && !stopped ? g.spot : NearestSpot(spots);
   g.spot = home;
   if (!StandsOn(spots[home])) {
