@@ -13,9 +13,9 @@
 
 #include "common/game_state.h"
 #include "mwrun/input_script.h"
+#include "platform/headless/headless.h"
 #include "player/player.h"
 #include "player/weapons.h"
-#include "platform/headless/headless.h"
 #include "playthrough.h"
 #include "screens/item_list.h"
 #include "script/flags.h"
@@ -29,16 +29,16 @@
 namespace {
 
 struct RegionRun {
-  const char* name;  // the recording and its trace
+  const char* name;   // the recording and its trace
   const char* start;  // as mwrun --start, --weapons and --life take them (the bot's)
   const char* weapons;
   const char* life;
-  std::vector<int> stages;   // every stage entered, in order
-  std::vector<int> flags;    // set by the end: bosses beaten and the story's milestones
-  std::vector<int> items;    // held at some point
-  std::vector<int> gained;   // weapons carried by the end that the start did not give
-  uint32_t equipment;        // worn by the end
-  int saved_on;              // the stage whose save point wrote the profile
+  std::vector<int> stages;  // every stage entered, in order
+  std::vector<int> flags;   // set by the end: bosses beaten and the story's milestones
+  std::vector<int> items;   // held at some point
+  std::vector<int> gained;  // weapons carried by the end that the start did not give
+  uint32_t equipment;       // worn by the end
+  int saved_on;             // the stage whose save point wrote the profile
 };
 
 const RegionRun kRuns[] = {
@@ -50,8 +50,8 @@ const RegionRun kRuns[] = {
      // and the outpost, the depot's lift; the Mosslands' save hut, tinker, grunts' hut and
      // weaver, the resin works, the pit, the engine room, the tinker again, the save hut's
      // refill and the rails.
-     {35, 10, 33, 10, 34, 10, 33, 10, 33, 10, 29, 32, 29, 10, 35, 6, 26, 6, 7, 6, 30, 6, 8, 6,
-      28, 27, 25, 6, 7, 6, 26, 6, 25},
+     {35, 10, 33, 10, 34, 10, 33, 10, 33, 10, 29, 32, 29, 10, 35, 6, 26,
+      6,  7,  6,  30, 6,  8,  6,  28, 27, 25, 6,  7,  6,  26, 6,  25},
      // The spitter and the giant hopper beaten; Ketch taken and freed; Burr caught, Dot
      // home, Nanny's gift; the lift's power; the cart's coil.
      {1011, 1021, 1002, 1003, 301, 303, 304, 311, 411},

@@ -292,7 +292,8 @@ constexpr const char* kDunefieldLife = "10";
 std::vector<Step> DunefieldMosslandsRoute() {
   return {
       {Comment, 0, 0, "The Dune Depot: out of the teleporter with Ketch, down from the office to"},
-      {Comment, 0, 0, "the hall: Burr the runaway puppy, the beast with Nanny's letter, the dunes."},
+      {Comment, 0, 0,
+       "the hall: Burr the runaway puppy, the beast with Nanny's letter, the dunes."},
       {WaitPlay, 35},
       {Walk, 30, 8},
       {Walk, 28},
@@ -317,7 +318,8 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 10},
       {Walk, 150},
       {Inspect},
-      {Comment, 0, 0, "The Empty House: the ash hoppers and the sweeper shot, the stair of crates,"},
+      {Comment, 0, 0,
+       "The Empty House: the ash hoppers and the sweeper shot, the stair of crates,"},
       {Comment, 0, 0, "Dot in the loft, and back to Nanny with her: the star charm."},
       {WaitPlay, 34},
       {Shoot, 203, 20},
@@ -438,7 +440,8 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 8},
       {Walk, 3},
       {Inspect},
-      {Comment, 0, 0, "Through the pool to the Resin Works: the giant hopper beaten, the hatch on."},
+      {Comment, 0, 0,
+       "Through the pool to the Resin Works: the giant hopper beaten, the hatch on."},
       {WaitPlay, 6},
       {Walk, 106},
       {Inspect},
@@ -459,7 +462,8 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 27},
       {Walk, 36},
       {Inspect},
-      {Comment, 0, 0, "The Engine Room: the brute, Ketch by the rails, the cart without a coil; the"},
+      {Comment, 0, 0,
+       "The Engine Room: the brute, Ketch by the rails, the cart without a coil; the"},
       {Comment, 0, 0, "barred door out to the moss, the coil to Nib, and the cart at last."},
       {WaitPlay, 25},
       {Shoot, 2, 50},
@@ -1077,7 +1081,7 @@ int main(int argc, char** argv) {
              kDunefieldStart + " --weapons " + kDunefieldWeapons + " --life " + kDunefieldLife +
              " --input FILE\n";
   }
-  Bot bot(arena != nullptr         ? ArenaRoute(*arena)
+  Bot bot(arena != nullptr        ? ArenaRoute(*arena)
           : region == "dunefield" ? DunefieldMosslandsRoute()
                                   : Route(),
           header);
