@@ -43,6 +43,16 @@ bool SetUp() {
   HeadlessReset(g_home);
   SetProgramFolders(g_home);
   InitDisplay(DisplayWindowed1x, 0);
+  // A screen with a loop of its own (the map system) reads the keys again at each frame it
+  // presents and waits for OK or cancel: OK is pressed and released at alternate presents, so
+  // such a screen ends as it would for a player tapping the key.
+  HeadlessOnPresent([](int frame) {
+    if (frame % 2 == 0) {
+      KeyHeld |= KeyOk;
+    } else {
+      KeyHeld &= ~KeyOk;
+    }
+  });
   CreateTextFont("");
   MakeGenericSurface(320, 240, SurfTextBox, true);
   MakeGenericSurface(288, 240, SurfFace, true);

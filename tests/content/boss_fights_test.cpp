@@ -3,8 +3,7 @@
 // same end by the same way (the game's state, the boss's with it, sampled through the fight,
 // matches the stored trace); on the way the boss's fight starts, the bar shows it, the player
 // lives through it, the boss is beaten and its defeat event runs to its end, handing control
-// back; and every picture drawn has art. A fight whose recording does not beat its boss yet
-// says why (Fight::unbeaten) and is checked but for the defeat.
+// back; and every picture drawn has art.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -42,9 +41,6 @@ struct Fight {
   const char* weapons;
   const char* life;
   int beaten_flag;  // the defeat event sets it
-  // Why the recording does not beat the boss yet (null when it does): it is replayed and
-  // checked all the same, but for the player's life and the defeat, which the test skips.
-  const char* unbeaten = nullptr;
 };
 
 // The starts are the bot's (tools/playbot/arenas.cpp): the weapons and life a player has by
@@ -52,9 +48,7 @@ struct Fight {
 const Fight kFights[] = {
     {"dunefield", 10, 1, "10:90:196,13", "2:3,5:2:10,3:2", "10", 1011},
     {"resin_works", 28, 2, "28:90:18,11", "2:3,5:2:10,3:2,4:2", "15", 1021},
-    {"warren_w", 39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 1031,
-     "the bot loses to the rolling machine: the homing fish its launchers throw in every open "
-     "phase swim after the player until shot, and it dies with the machine's life at about half"},
+    {"warren_w", 39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 1031},
     {"kernel", 47, 4, "47:90:30,16", "2:3,5:3:20,3:3,4:3,7:3", "25", 1041},
 };
 
@@ -144,15 +138,14 @@ TEST_P(BossFightTest, TheBossIsBeatenByPlayToTheSameEnd) {
   EXPECT_FALSE(other_stage) << "the fight stays in its arena";
   EXPECT_GE(fight_started, 0) << "the fight started";
   EXPECT_TRUE(bar_shown) << "the boss's life bar showed";
-  std::string list;
-  for (const std::string& e : g_empty) list += "\n  " + e;
-  EXPECT_TRUE(g_empty.empty()) << "frames drawn with no art:" << list;
-  EXPECT_EQ(CompareTrace(trace, FixturePath(std::string("traces/boss_") + f.name + ".trace")), "");
-  if (f.unbeaten != nullptr) GTEST_SKIP() << "not beaten yet: " << f.unbeaten;
   EXPECT_GT(lowest_life, 0) << "the player lived through it";
   ASSERT_GE(beaten_at, 0) << "the boss was beaten and its defeat event set its flag";
   EXPECT_GE(handed_back, 0) << "the defeat event ended, handing control back";
   EXPECT_LE(Boss[0].life, 0);
+  std::string list;
+  for (const std::string& e : g_empty) list += "\n  " + e;
+  EXPECT_TRUE(g_empty.empty()) << "frames drawn with no art:" << list;
+  EXPECT_EQ(CompareTrace(trace, FixturePath(std::string("traces/boss_") + f.name + ".trace")), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, BossFightTest, ::testing::ValuesIn(kFights),

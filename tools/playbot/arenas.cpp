@@ -32,7 +32,21 @@ struct Memory {
   int spot = -1;         // where the player stands in Warren W
   bool z_held = false;   // jump held last frame: a new jump needs a release first
   bool no_jump = false;  // a jump now would meet something worse than what it avoids
+  // The way of fighting (ResetBossFight's `attempt`): attempt 0 is the plain one; any other
+  // varies how soon a shot is jumped and how fast the machine gun is pressed, and now and then
+  // lets a frame pass, each attempt by its own sequence.
+  int dodge_frames = 8;
+  int gun_every = 2;
+  uint32_t pause_seed = 0;  // 0: never pause
 } g;
+
+// The attempt's own sequence (not the game's generator, which the fight must not touch): true
+// on about one frame in 64.
+bool Pause() {
+  if (g.pause_seed == 0) return false;
+  g.pause_seed = g.pause_seed * 1103515245u + 12345u;
+  return ((g.pause_seed >> 16) % 64) == 0;
+}
 
 const Player& P() { return GamePlayer; }
 bool OnGround() { return (GamePlayer.hitFlags & 0x38) != 0; }
@@ -67,11 +81,11 @@ bool Face(int32_t x, std::set<int>* keys) {
   return false;
 }
 
-// The needle's shots every fifth frame (a new press each time).
+// A new press of the shot key every fifth frame; for the machine gun, which fires at each new
+// press, every other frame (or third, by the attempt), as fast as a player mashing the key (at
+// most five of its shots fly at once).
 void Fire(std::set<int>* keys) {
-  // The machine gun fires at each new press: every other frame, as fast as a player mashing the
-  // key (at most five of its shots fly at once).
-  const int every = WeaponList[SelectedWeapon].type == 4 ? 2 : 5;
+  const int every = WeaponList[SelectedWeapon].type == 4 ? g.gun_every : 5;
   if (++g.fire_timer >= every) {
     g.fire_timer = 0;
     keys->insert(kX);
@@ -83,7 +97,8 @@ void Fire(std::set<int>* keys) {
 bool Level(int32_t y, int32_t reach) { return Abs(P().y + 3 * kPx - y) < reach * kPx; }
 
 // A character that hurts on touch (not a boss part) within `across` pixels of x and between
-// heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet.
+// heights top and bottom: shots and creatures the boss has thrown, which a jump must not meet
+// (without `shootable_too`, only those shots cannot bring down).
 bool HazardIn(int32_t x, int32_t across, int32_t top, int32_t bottom, bool shootable_too = true) {
   for (const Npc& n : Npcs) {
     if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
@@ -121,10 +136,10 @@ struct Threat {
 // Each hurtful character (not a boss part) carried on by its speed (a leftward shot gathering
 // speed as it does), against the 2-pixel box round the player's centre that bodies touch, with
 // a pixel to spare.
-Threat NextHit(int horizon, bool shootable_too = true) {
+Threat NextHit(int horizon) {
   Threat first;
   for (const Npc& n : Npcs) {
-    if (!Alive(n) || n.contactDamage == 0 || (!shootable_too && Shootable(n))) continue;
+    if (!Alive(n) || n.contactDamage == 0) continue;
     int32_t x = n.x, y = n.y, vx = n.vx;
     const int32_t left = n.direction == DirLeft ? n.hitBox.front : n.hitBox.back;
     const int32_t right = n.direction == DirLeft ? n.hitBox.back : n.hitBox.front;
@@ -145,11 +160,11 @@ Threat NextHit(int horizon, bool shootable_too = true) {
 // Out of the way of what is about to hit: over it with a jump when it comes at the player's
 // height or lower, else (from above) across, back along its path, where it is still higher.
 // True when it took a key.
-bool Dodge(std::set<int>* keys, bool may_step = true, bool shootable_too = true) {
-  const Threat t = NextHit(18, shootable_too);
+bool Dodge(std::set<int>* keys, bool may_step = true) {
+  const Threat t = NextHit(18);
   if (t.frames == 0) return false;
   if (t.y >= P().y - 4 * kPx || !may_step) {
-    if (OnGround() && !g.z_held && t.frames <= 8 && !g.no_jump) {
+    if (OnGround() && !g.z_held && t.frames <= g.dodge_frames && !g.no_jump) {
       g.jump_hold = 16;
       keys->insert(kZ);
       return true;
@@ -283,14 +298,14 @@ bool OnACharacter() {
 }
 
 // An upper tread of the rolling machine within a jump's reach, on the move or about to be (any
-// time but while the machine stands open): it bites what is level with it (144 px, the top of a
-// jump from the crates).
+// time but while the machine stands open, when its treads stand still): it bites what is level
+// with it (144 px, the top of a jump from the crates).
 bool TreadNear() {
   const int32_t body = Boss[0].state;
-  const bool standing_open = body == 501 || body == 601;
+  if (body == 501 || body == 601) return false;
   for (int i = 9; i <= 10; ++i) {
     const Npc& t = Boss[i];
-    if (!Alive(t) || (standing_open && t.state < 100)) continue;
+    if (!Alive(t)) continue;
     if (Abs(t.x - P().x) < t.hitBox.back + 48 * kPx && t.y < P().y + 4 * kPx &&
         t.y > P().y - 48 * kPx) {
       return true;
@@ -322,7 +337,7 @@ void GoTo(const Spot& s, std::set<int>* keys) {
 
   if (g.no_jump) return;  // it waits for the tread to pass
   if ((GamePlayer.hitFlags & wall) || OnACharacter() || (below && Abs(dx) < 20 * kPx)) {
-    Jump(keys, P().y + 8 * kPx - s.top * kPx > 20 * kPx ? 10 : 5, on_floor);
+    Jump(keys, P().y + 8 * kPx - s.top * kPx > 20 * kPx ? 16 : 6, on_floor);
   }
 }
 
@@ -340,6 +355,18 @@ bool OpenLine(const Spot& s, int32_t x) {
   return true;
 }
 
+// A solid part of the boss (a tread) over the spot, leaving no room to stand there.
+bool Covered(const Spot& s) {
+  for (const Npc& part : Boss) {
+    if (!Alive(part) || !(part.traits & TraitSolidSoft)) continue;
+    if (Abs(part.x - s.x) < part.hitBox.back + 8 * kPx && part.y < s.top * kPx &&
+        part.y + part.hitBox.bottom > (s.top - 28) * kPx) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // The spot to shoot a target at (x, y) from: at its height (`any_height`: either top, for the
 // heart, which is tall), 30 to 120 px to its side, nothing hurtful on it and no crate between;
 // the nearest such, the higher one first. -1 when there is none.
@@ -350,7 +377,7 @@ int SpotToShootFrom(const std::vector<Spot>& spots, int32_t x, int32_t y, bool a
     const Spot& s = spots[i];
     const int32_t d = Abs(s.x - x);
     if ((!any_height && s.top != top) || d < 30 * kPx || d > 120 * kPx) continue;
-    if (HazardIn(s.x, 12, s.top - 24, s.top, false) || !OpenLine(s, x)) continue;
+    if (HazardIn(s.x, 12, s.top - 24, s.top, false) || !OpenLine(s, x) || Covered(s)) continue;
     if (best < 0 || s.top < spots[best].top ||
         (s.top == spots[best].top && d < Abs(spots[best].x - x))) {
       best = static_cast<int>(i);
@@ -505,10 +532,20 @@ std::string ArenaList() {
   return out;
 }
 
-void ResetBossFight() { g = Memory(); }
+void ResetBossFight(int attempt) {
+  g = Memory();
+  if (attempt == 0) return;
+  g.dodge_frames = 6 + attempt % 4;
+  g.gun_every = 2 + (attempt / 4) % 2;
+  g.pause_seed = static_cast<uint32_t>(attempt) * 2654435761u | 1u;
+}
 
 void FightBossFrame(int slot, std::set<int>* keys) {
   ++g.frame;
+  if (Pause()) {
+    g.z_held = false;
+    return;
+  }
   switch (slot) {
     case 1:
       FightSpitter(keys);

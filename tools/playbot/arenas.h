@@ -22,6 +22,8 @@ const Arena* FindArena(int stage);
 std::string ArenaList();
 
 // Plays one frame of the fight against boss slot `slot`: the keys to hold next frame. The
-// strategy keeps its own memory between frames; ResetBossFight forgets it.
+// strategy keeps its own memory between frames; ResetBossFight forgets it and sets the way of
+// fighting: attempt 0 the plain one, any other a variation of it, for a fight the plain way
+// loses (the recording's first line names the attempt).
 void FightBossFrame(int slot, std::set<int>* keys);
-void ResetBossFight();
+void ResetBossFight(int attempt = 0);

@@ -3,7 +3,7 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE | --region NAME] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE [--try N] | --region NAME] --out FILE
 //
 // With --region it plays one region's part of the first half's route from a direct start at
 // its entry (dunefield: the Dunefield and the Mosslands, from the Dune Depot's teleporter to
@@ -999,6 +999,7 @@ int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
   std::string region;
+  int attempt = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--region" && i + 1 < argc) {
@@ -1015,13 +1016,16 @@ int main(int argc, char** argv) {
                      ArenaList().c_str());
         return 2;
       }
+    } else if (a == "--try" && i + 1 < argc) {
+      attempt = std::atoi(argv[++i]);
     } else if (a == "--data" && i + 1 < argc) {
       data = argv[++i];
     } else if (a == "--out" && i + 1 < argc) {
       out = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: mwplaybot [--data DIR] [--arena STAGE | --region NAME] --out FILE\n");
+                   "usage: mwplaybot [--data DIR] [--arena STAGE [--try N] | --region NAME] "
+                   "--out FILE\n");
       return 2;
     }
   }
@@ -1056,9 +1060,11 @@ int main(int argc, char** argv) {
       return 2;
     }
     RequestDirectStart(start);
-    ResetBossFight();
+    ResetBossFight(attempt);
+    const std::string how = attempt == 0 ? "" : " --try " + std::to_string(attempt);
     header = std::string("# A fight against the boss of stage ") + std::to_string(arena->stage) +
-             ", recorded by mwplaybot --arena (tools/playbot) in the\n"
+             ", recorded by mwplaybot --arena" + how +
+             " (tools/playbot) in the\n"
              "# runner's input format: frame numbers count presented frames from the start. "
              "Replay it with\n# mwrun --start " +
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
