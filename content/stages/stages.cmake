@@ -78,7 +78,8 @@ endforeach()
 
 # Stage character sheets: the stage table names them; each names a manifest in npc/, whose
 # frames npc/layout.txt gives. The sheets without a manifest of their own are npc/stage.sheet;
-# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1).
+# the bosses' arenas load their boss's sheet second (Maw, Toad, Roller, Core1, Gill, Twins,
+# Core2, Press, Seer, Seal).
 set(MW_STAGE_NPC_SHEETS
   "0 stage"
   "Brute brute"
@@ -90,16 +91,20 @@ set(MW_STAGE_NPC_SHEETS
   "Ember ember"
   "Field Field"
   "Folk Folk"
+  "Gill gill"
   "Grave grave"
   "Hatch1 hatch1"
   "Hatch2 hatch2"
   "Maw maw"
+  "Press press"
   "Prowl prowl"
   "Pup pup"
   "Roller roller"
   "Scout scout"
+  "Seal seal"
   "Seer seer"
   "Toad toad"
+  "Twins twins"
   "Warden warden"
   "Witch witch"
   "Moss Moss"

@@ -10,6 +10,11 @@ void ActBossSpitter(Npc& body);      // boss_spitter.cpp
 void ActBossGiantHopper(Npc& body);  // boss_giant_hopper.cpp
 void ActBossRoller(Npc& body);       // boss_roller.cpp
 void ActBossCore(Npc& core);         // boss_core.cpp
+void ActBossFlier(Npc& n);           // boss_flier.cpp
+void ActBossTwins(Npc& centre);      // boss_twins.cpp
+void ActBossPatrolCore(Npc& body);   // boss_patrol_core.cpp
+void ActBossPress(Npc& press);       // boss_press.cpp
+void ActBossSeer(Npc& body);         // boss_seer.cpp
 
 inline constexpr NpcRoutinePair kBossRoutines[] = {
     {BossRoutineSlot(0), ActBossNone},         // no boss
@@ -17,9 +22,9 @@ inline constexpr NpcRoutinePair kBossRoutines[] = {
     {BossRoutineSlot(2), ActBossGiantHopper},  // the giant hopper
     {BossRoutineSlot(3), ActBossRoller},       // the rolling machine
     {BossRoutineSlot(4), ActBossCore},         // the shuttered core
-    {BossRoutineSlot(5), ActNpcPending},       // the wind-stage flier
-    {BossRoutineSlot(6), ActNpcPending},       // the circling twins
-    {BossRoutineSlot(7), ActNpcPending},       // the patrolling core
-    {BossRoutineSlot(8), ActNpcPending},       // the press
-    {BossRoutineSlot(9), ActNpcPending},       // the final boss
+    {BossRoutineSlot(5), ActBossFlier},        // the wind-stage flier
+    {BossRoutineSlot(6), ActBossTwins},        // the circling twins
+    {BossRoutineSlot(7), ActBossPatrolCore},   // the patrolling core
+    {BossRoutineSlot(8), ActBossPress},        // the press
+    {BossRoutineSlot(9), ActBossSeer},         // the final boss
 };

@@ -21,7 +21,10 @@
 
 // The world, in stage-number order: tileset, map, background type, background, character
 // sheets 1 and 2, boss, display name. A name of "0" is an ordinary name like any other; stages
-// that only play a scene have an empty display name.
+// that only play a scene have an empty display name. The Black Void (68) is where the patrolling
+// core (boss slot 7) is fought, so its row names that slot. The second Seal Chamber (92) loads
+// the Seal sheet second, which holds the final boss's four frames (the Brute sheet is the
+// brutes' and has no room for them).
 const StageInfo StageTable[kStageCount] = {
     {"0", "0", 4, "bk0", "Folk", "0", 0, "Null"},                                  // 0
     {"Cabin", "Cabin1", 1, "BkBlue", "Folk", "0", 0, "Keeper's Cabin"},            // 1
@@ -91,7 +94,7 @@ const StageInfo StageTable[kStageCount] = {
     {"Gale", "Ring2", 7, "bkFog", "Folk", "Sage", 0, "The Crown's Table"},         // 65
     {"Cabin", "Prefa1", 4, "Bk0", "0", "0", 0, "Prefab Building"},                 // 66
     {"Cell", "Pit2", 4, "BkGray", "Ember", "0", 0, "Final Hollow (Hidden)"},       // 67
-    {"Gale", "Ring3", 7, "bkFog", "Witch", "Core2", 0, "Black Void"},              // 68
+    {"Gale", "Ring3", 7, "bkFog", "Witch", "Core2", 7, "Black Void"},              // 68
     {"Cabin", "Little", 2, "BkBlue", "Folk", "0", 0, "Little House"},              // 69
     {"Gale", "Ledge2", 7, "bkFog", "Prowl", "Copter", 0, "Ledge"},                 // 70
     {"Drop", "Fall", 1, "BkSky", "Folk", "Copter", 0, "Fall"},                     // 71
@@ -115,7 +118,7 @@ const StageInfo StageTable[kStageCount] = {
     {"Lab", "e_Lab", 4, "bk0", "Folk", "0", 0, ""},                                // 89
     {"Grotto", "Pole", 4, "bk0", "Folk", "0", 0, "Gunsmith's Hut"},                // 90
     {"0", "Isle", 4, "bk0", "Isle", "0", 0, ""},                                   // 91
-    {"Crypt", "Seer2", 2, "bkBlue", "Warden", "Brute", 9, "Seal Chamber"},         // 92
+    {"Crypt", "Seer2", 2, "bkBlue", "Warden", "Seal", 9, "Seal Chamber"},          // 92
     {"Cabin", "e_Ledg", 7, "bk0", "Brute", "0", 9, ""},                            // 93
     {"Rampart", "Clock", 6, "BkMoon", "Moon", "0", 0, "Clock Room"},               // 94
     {"Hamlet", "Temple", 2, "bkBlue", "Regu", "0", 0, "??"},                       // 95

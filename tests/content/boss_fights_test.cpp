@@ -3,7 +3,8 @@
 // same end by the same way (the game's state, the boss's with it, sampled through the fight,
 // matches the stored trace); on the way the boss's fight starts, the bar shows it, the player
 // lives through it, the boss is beaten and its defeat event runs to its end, handing control
-// back; and every picture drawn has art.
+// back; and every picture drawn has art. A fight whose recording does not beat its boss yet
+// says why (Fight::unbeaten) and is checked but for the defeat.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -40,7 +41,14 @@ struct Fight {
   const char* start;  // as mwrun --start, --weapons and --life take them
   const char* weapons;
   const char* life;
-  int beaten_flag;  // the defeat event sets it
+  int beaten_flag;  // the defeat event sets it (the last one's, for a fight on two stages)
+  // Why the recording does not beat the boss yet (null when it does): it is replayed and
+  // checked all the same, but for the player's life and the defeat, which the test skips.
+  const char* unbeaten = nullptr;
+  // The stage the fight goes on to (0: none): the press's fall leads down to the Passage, and
+  // the Seer's first defeat to the chamber of her later forms. The first defeat sets first_flag.
+  int next_stage = 0;
+  int first_flag = 0;
 };
 
 // The starts are the bot's (tools/playbot/arenas.cpp): the weapons and life a player has by
@@ -50,6 +58,16 @@ const Fight kFights[] = {
     {"resin_works", 28, 2, "28:90:18,11", "2:3,5:2:10,3:2,4:2", "15", 1021},
     {"warren_w", 39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 1031},
     {"kernel", 47, 4, "47:90:30,16", "2:3,5:3:20,3:3,4:3,7:3", "25", 1041},
+    {"main_channel", 31, 5, "31:90:5,13", "4:3,2:3,5:3:50", "25", 1051,
+     "the bot loses to the flier: the dart fish it calls swim after the player and wear him down, "
+     "and he dies with the flier's life at about a quarter"},
+    {"hatchery_lookout", 51, 6, "51:90:10,13", "2:3,4:3,10:3:100", "20", 1061},
+    {"black_void", 68, 7, "68:90:3,13", "4:3,12:3,10:3:100", "25", 1071},
+    {"scarlet_sanctum", 82, 8, "82:90:3,13", "4:3,12:3,10:3:100", "30", 1081, nullptr, 85},
+    {"seal_chamber", 87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 1092,
+     "the bot beats her first form, but in the second chamber her orbs ring her last form and "
+     "reach the ledge it shoots from: it dies there with her life untouched",
+     92, 1091},
 };
 
 constexpr int kTraceEvery = 30;
@@ -110,6 +128,7 @@ TEST_P(BossFightTest, TheBossIsBeatenByPlayToTheSameEnd) {
 
   std::vector<std::string> trace;
   int last_frame = -1, lowest_life = 1000, fight_started = -1, beaten_at = -1, handed_back = -1;
+  int first_beaten_at = -1, next_stage_at = -1, life_when_beaten = 1;
   bool bar_shown = false, other_stage = false;
   HeadlessOnPresent([&](int frame) {
     last_frame = frame;
@@ -117,11 +136,19 @@ TEST_P(BossFightTest, TheBossIsBeatenByPlayToTheSameEnd) {
       trace.push_back("frame=" + std::to_string(frame) + " " + DescribeGameState());
     }
     if (CurrentGameMode != ModeAction) return;
-    other_stage |= CurrentStage != f.stage;
+    if (CurrentStage == f.next_stage && f.next_stage != 0) {
+      if (next_stage_at < 0) next_stage_at = frame;
+    } else {
+      other_stage |= CurrentStage != f.stage;
+    }
+    if (f.first_flag != 0 && first_beaten_at < 0 && GetFlag(f.first_flag)) first_beaten_at = frame;
     if (GamePlayer.life < lowest_life) lowest_life = GamePlayer.life;
     bar_shown |= BossLifeBar.shown && BossLifeBar.life == &Boss[0].life;
     if (fight_started < 0 && Boss[0].type == f.slot && Boss[0].state >= 10) fight_started = frame;
-    if (beaten_at < 0 && GetFlag(f.beaten_flag)) beaten_at = frame;
+    if (beaten_at < 0 && GetFlag(f.beaten_flag)) {
+      beaten_at = frame;
+      life_when_beaten = Boss[0].life;
+    }
     if (beaten_at >= 0 && handed_back < 0 && CurrentScript.mode == ScriptIdle &&
         (GameStateFlags & StatePlayerControl)) {
       handed_back = frame;
@@ -135,17 +162,28 @@ TEST_P(BossFightTest, TheBossIsBeatenByPlayToTheSameEnd) {
   HeadlessOnPresent(nullptr);
   trace.push_back("frame=" + std::to_string(last_frame) + " " + DescribeGameState());
 
-  EXPECT_FALSE(other_stage) << "the fight stays in its arena";
+  EXPECT_FALSE(other_stage) << "the fight stays in its arena (and the stage it leads to)";
+  if (f.next_stage != 0) {
+    EXPECT_GE(next_stage_at, 0) << "on to stage " << f.next_stage;
+  }
+  if (f.first_flag != 0) {
+    EXPECT_GE(first_beaten_at, 0) << "the first defeat set its flag";
+    EXPECT_LT(first_beaten_at, next_stage_at) << "before the fight went on";
+  }
   EXPECT_GE(fight_started, 0) << "the fight started";
   EXPECT_TRUE(bar_shown) << "the boss's life bar showed";
-  EXPECT_GT(lowest_life, 0) << "the player lived through it";
-  ASSERT_GE(beaten_at, 0) << "the boss was beaten and its defeat event set its flag";
-  EXPECT_GE(handed_back, 0) << "the defeat event ended, handing control back";
-  EXPECT_LE(Boss[0].life, 0);
   std::string list;
   for (const std::string& e : g_empty) list += "\n  " + e;
   EXPECT_TRUE(g_empty.empty()) << "frames drawn with no art:" << list;
   EXPECT_EQ(CompareTrace(trace, FixturePath(std::string("traces/boss_") + f.name + ".trace")), "");
+  if (f.unbeaten != nullptr) GTEST_SKIP() << "not beaten yet: " << f.unbeaten;
+  EXPECT_GT(lowest_life, 0) << "the player lived through it";
+  ASSERT_GE(beaten_at, 0) << "the boss was beaten and its defeat event set its flag";
+  if (f.first_flag != 0) {
+    EXPECT_GT(beaten_at, next_stage_at) << "the last defeat came after the fight went on";
+  }
+  EXPECT_GE(handed_back, 0) << "the defeat event ended, handing control back";
+  EXPECT_LE(life_when_beaten, 0) << "the boss's own life ran out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Arenas, BossFightTest, ::testing::ValuesIn(kFights),

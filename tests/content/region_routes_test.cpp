@@ -49,9 +49,9 @@ const RegionRun kRuns[] = {
      // The depot, Nanny's, the empty house and Nanny's again, the spitter's dunes, Nanny's broth,
      // the quiet dunes once the spitter is beaten and the outpost, the depot's lift; the
      // Mosslands' save hut, tinker, grunts' hut and weaver, the resin works, the pit, the engine
-     // room, the tinker again, the save hut's refill and the rails.
-     {35, 10, 33, 10, 34, 10, 33, 10, 33, 37, 29, 32, 29, 37, 35, 6, 26,
-      6,  7,  6,  30, 6,  8,  6,  28, 27, 25, 6,  7,  6,  26, 6,  25},
+     // room, the tinker again, the save hut's refill and the rails down to Warren I.
+     {35, 10, 33, 10, 34, 10, 33, 10, 33, 37, 29, 32, 29, 37, 35, 6,  26,
+      6,  7,  6,  30, 6,  8,  6,  28, 27, 25, 6,  7,  6,  26, 6,  25, 9},
      // The spitter and the giant hopper beaten; Ketch taken and freed; Burr caught, Dot
      // home, Nanny's gift; the lift's power; the cart's coil.
      {1011, 1021, 1002, 1003, 301, 303, 304, 311, 411},

@@ -21,8 +21,8 @@ constexpr int kDrownSavedFlag = 4000;  // set: drowning runs event 1100 instead 
 constexpr int kDrownSavedEvent = 1100;
 // Events the engine starts by itself in whatever stage is loaded: death and drowning.
 constexpr int kEngineEvents[] = {40, 41};
-// The events a beaten boss starts in its arena (a stage whose row names a boss slot): the
-// burrowing spitter's body carries 210, the other bosses' 1000.
+// The events a stage's boss runs as it is beaten (each boss sets its event on its main part):
+// the burrowing spitter's is 210, the other bosses' 1000.
 constexpr int kBossDefeatEvents[] = {210, 1000};
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
@@ -241,7 +241,10 @@ std::vector<std::string> CheckWays(const World& w) {
   for (const auto& [number, s] : w.stages) {
     if (number == kOpening.stage || StageTable[number].name[0] == 0) continue;
     if (w.unconnected.count(number)) continue;
-    bool way_out = false;
+    // A way back to a stage not built yet (ways_to_come.txt) is still to come.
+    bool way_out = std::any_of(w.waysToCome.begin(), w.waysToCome.end(), [&](const WayToCome& way) {
+      return way.to == number && !w.stages.count(way.from);
+    });
     ForEachCommand(s.script, [&](const Event&, const Item& item) {
       way_out |= item.command->id == CmdTransfer || item.command->id == CmdStageSelect;
     });
@@ -408,6 +411,9 @@ class StoryWalk {
 
   Story Run() {
     Enter(kNewGame.stage, kNewGame.event);
+    for (const WayToCome& way : w_.waysToCome) {
+      if (!w_.stages.count(way.from)) Enter(way.to, way.event);
+    }
     for (bool grew = true; grew;) {
       const size_t before = Size();
       for (int stage : std::set<int>(story_.stages)) Visit(stage);

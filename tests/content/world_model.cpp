@@ -152,6 +152,28 @@ Script ReadScript(const std::string& path, const std::string& display,
 
 namespace {
 
+// ways_to_come.txt: one way a line, "FROM TO EVENT", then anything (what the way is); "//"
+// starts a comment line.
+void ReadWaysToCome(const Sources& sources, World* w) {
+  std::ifstream in(sources.folder + "/ways_to_come.txt");
+  const std::string shown = sources.display + "/ways_to_come.txt";
+  std::string line;
+  for (int n = 1; std::getline(in, line); ++n) {
+    const size_t start = line.find_first_not_of(" \t\r");
+    if (start == std::string::npos || line.compare(start, 2, "//") == 0) continue;
+    std::istringstream fields(line);
+    WayToCome way;
+    way.where = shown + ":" + std::to_string(n);
+    if (!(fields >> way.from >> way.to >> way.event) || way.from < 0 || way.from >= kStageCount ||
+        way.to < 0 || way.to >= kStageCount) {
+      w->problems.push_back(way.where + ": a way to come is FROM TO EVENT, stages 0-" +
+                            std::to_string(kStageCount - 1));
+      continue;
+    }
+    w->waysToCome.push_back(way);
+  }
+}
+
 // The list of stages not yet joined to the world: a stage number a line, the rest of the line
 // after "#" a comment.
 void ReadUnconnected(const Sources& sources, World* w) {
@@ -218,6 +240,7 @@ World ReadWorld(const Sources& sources) {
     }
     w.stages[number] = std::move(s);
   }
+  ReadWaysToCome(sources, &w);
   if (!sources.unconnected.empty()) ReadUnconnected(sources, &w);
   return w;
 }

@@ -61,11 +61,21 @@ struct Stage {
   std::vector<const Entity*> EntitiesAt(int x, int y) const;
 };
 
+// A way into a built stage from a stage another builder has not built yet: until `from` is
+// built, the story enters `to` by `event` as if that way existed (ways_to_come.txt).
+struct WayToCome {
+  int from = 0;
+  int to = 0;
+  int event = 0;
+  std::string where;  // file:line
+};
+
 struct World {
-  Script head;                  // Head: events below every stage's, loaded with each
-  Script armsItem;              // the inventory's, loaded alone
-  Script stageSelect;           // the stage select's, loaded alone
-  std::map<int, Stage> stages;  // the built ones, by number
+  Script head;                        // Head: events below every stage's, loaded with each
+  Script armsItem;                    // the inventory's, loaded alone
+  Script stageSelect;                 // the stage select's, loaded alone
+  std::map<int, Stage> stages;        // the built ones, by number
+  std::vector<WayToCome> waysToCome;  // ways in from stages not built yet
   // Stages built but not yet joined to the world, by number, with "file:line" where the list
   // names them: the checks of ways in and out pass them by until they are joined.
   std::map<int, std::string> unconnected;

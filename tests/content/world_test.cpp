@@ -185,7 +185,7 @@ TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
             (std::vector<std::string>{
                 "faults/scripts/Start.txt:35: <FAC in #0210 shows face 8, whose cell at (96, 48) "
                 "of Face is empty",
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 18, which lies outside Face",
+                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 42, which lies outside Face",
             }));
 }
 

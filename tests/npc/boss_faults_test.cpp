@@ -11,13 +11,19 @@ struct BossFight {
   std::vector<int32_t> states;  // set by the script one after another
   int frames;                   // frames after each
   int32_t defeat;               // the state that begins its defeat (0: its life running out)
+  int32_t end = 0;              // the state its defeat ends in (0: its parts freed)
 };
 
 const BossFight kFights[] = {
     {1, {20}, 700, 0},
     {2, {10, 100}, 1500, 130},
     {3, {1, 10}, 1500, 0},
-    {4, {200}, 1800, 500},
+    {4, {200}, 1800, 500, 501},    // the script takes the core on from here
+    {5, {100}, 1500, 1000, 1001},  // it drifts off for good
+    {6, {20}, 2500, 1000},
+    {7, {1, 20}, 1800, 500},
+    {8, {100, 500}, 400, 500, 520},  // its fight is one state: on into its fall
+    {9, {100, 200}, 1500, 1000},
 };
 
 class BossFaultsTest : public BossTest, public ::testing::WithParamInterface<BossFight> {
@@ -76,10 +82,10 @@ TEST_P(BossFaultsTest, ADefeatWithNothingToClearAwayPlaysOut) {
   EXPECT_EQ(LiveCount(),
             static_cast<int>(OfType(NpcSmoke).size() + OfType(NpcCollapsingDebris).size()))
       << "only its own smoke and wreck";
-  if (f.slot != 4) {
+  if (f.end == 0) {
     EXPECT_EQ(Boss[0].status, 0) << "gone";
   } else {
-    EXPECT_EQ(Boss[0].state, 501) << "the script takes the core on from here";
+    EXPECT_EQ(Boss[0].state, f.end);
   }
 }
 

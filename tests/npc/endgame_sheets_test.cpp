@@ -45,6 +45,15 @@ TEST(EndgameSheets, TypesOnTwoSheetsFindTheirFramesAtTheSamePlaces) {
       {"ghost flier (right)", seer::GhostFlierRight, brute::GhostFlierRight, 2},
       {"orb", seer::Orb, brute::Orb, 3},
       {"side overlay", seer::SideOverlay, brute::SideOverlay, 2},
+      {"overlay on Seer and Seal", seer::Overlay, seal::Overlay, 2},
+      {"flying archer (left) on Seal", seer::ArcherLeft, seal::ArcherLeft, 3},
+      {"flying archer (right) on Seal", seer::ArcherRight, seal::ArcherRight, 3},
+      {"ghost on Seal", seer::Ghost, seal::Ghost, 2},
+      {"ghost flier (left) on Seal", seer::GhostFlierLeft, seal::GhostFlierLeft, 2},
+      {"ghost flier (right) on Seal", seer::GhostFlierRight, seal::GhostFlierRight, 2},
+      {"orb on Seal", seer::Orb, seal::Orb, 3},
+      {"side overlay on Seal", seer::SideOverlay, seal::SideOverlay, 2},
+      {"arrow on Seer and Seal", seer::Arrow, seal::Arrow, 8},
       {"flying fish (left) on Maw and Seer", maw::FishLeft, seer::FishLeft, 2},
       {"flying fish (right) on Maw and Seer", maw::FishRight, seer::FishRight, 2},
   };
@@ -55,13 +64,16 @@ TEST(EndgameSheets, TypesOnTwoSheetsFindTheirFramesAtTheSamePlaces) {
   EXPECT_TRUE(Same(crypt::BlockSmall, witch::BlockSmall));
   EXPECT_TRUE(Same(seer::Spike, brute::Spike));
   EXPECT_TRUE(Same(seer::Platform, brute::Platform));
+  EXPECT_TRUE(Same(seer::Spike, seal::Spike));
+  EXPECT_TRUE(Same(seer::Platform, seal::Platform));
   EXPECT_TRUE(Same(brute::Debris, roller::Debris));
 }
 
 // The boss sheets keep room for the bosses: the Seer sheet's frames of the catalogue lie in its
-// lower third (the final boss is drawn above), and the Core2 sheet's clear of the patrolling
-// core's own pictures. On the Brute sheet the final boss's children (and the flame) keep to its
-// bottom right, and the brutes drawn there too leave them that room.
+// lower third (the final boss, SeerBody and SeerEye*, is drawn above), and the Core2 sheet's
+// clear of the patrolling core's own pictures (Patrol*). On the Brute sheet the final boss's
+// children (and the flame) keep to its bottom right, and the brutes drawn there too leave them that
+// room.
 TEST(EndgameSheets, TheBossSheetsLeaveTheBossesTheirRoom) {
   const std::set<std::string> final_fight = {
       "Overlay",         "ArcherLeft", "ArcherRight", "Ghost", "GhostFlierLeft",
@@ -70,7 +82,8 @@ TEST(EndgameSheets, TheBossSheetsLeaveTheBossesTheirRoom) {
   const Rect final_fight_room = {160, 176, 320, 240};
   for (const layout::FrameEntry& f : layout::kFrames) {
     const std::string key = layout::kSheets[f.sheet].key;
-    if (key == "seer") {
+    if (key == "seer" && std::string(f.name).rfind("SeerBody", 0) != 0 &&
+        std::string(f.name).rfind("SeerEye", 0) != 0) {
       EXPECT_GE(f.rect.top, 160) << f.name;
     }
     if (key == "brute") {
@@ -81,7 +94,7 @@ TEST(EndgameSheets, TheBossSheetsLeaveTheBossesTheirRoom) {
         EXPECT_FALSE(Overlap(f.rect, final_fight_room)) << f.name << " " << f.cell;
       }
     }
-    if (key == "core2") {
+    if (key == "core2" && std::string(f.name).rfind("Patrol", 0) != 0) {
       const Rect core_parts[] = {
           {0, 0, 232, 224}, {256, 0, 320, 120}, {160, 112, 232, 232}, {248, 160, 320, 200}};
       for (const Rect& r : core_parts) {

@@ -22,6 +22,13 @@ constexpr Arena kArenas[] = {
     {28, 2, "28:90:18,11", "2:3,5:2:10,3:2,4:2", "15", 0, 1021},
     {39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 100, 1031},
     {47, 4, "47:90:30,16", "2:3,5:3:20,3:3,4:3,7:3", "25", 40, 1041},
+    // By the Main Channel the Fireball, the Machine Gun, the Bubble Gun and the Whirl Blade too;
+    // by the Hatchery revisited the Heavy Missile; by the Crown the Pierce Shot; and more life.
+    {31, 5, "31:90:5,13", "4:3,2:3,5:3:50", "25", 0, 1051},
+    {51, 6, "51:90:10,13", "2:3,4:3,10:3:100", "20", 0, 1061},
+    {68, 7, "68:90:3,13", "4:3,12:3,10:3:100", "25", 0, 1071},
+    {82, 8, "82:90:3,13", "4:3,12:3,10:3:100", "30", 0, 1081, 85, 10, 0},
+    {87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 0, 1091, 92, 0, 1092},
 };
 
 // What a fight remembers from frame to frame.
@@ -534,6 +541,7 @@ std::string ArenaList() {
 
 void ResetBossFight(int attempt) {
   g = Memory();
+  ResetLateBossFight();
   if (attempt == 0) return;
   g.dodge_frames = 6 + attempt % 4;
   g.gun_every = 2 + (attempt / 4) % 2;
@@ -560,6 +568,7 @@ void FightBossFrame(int slot, std::set<int>* keys) {
       FightCore(keys);
       break;
     default:
+      FightLateBossFrame(slot, keys);
       break;
   }
   g.z_held = keys->count(kZ) != 0;

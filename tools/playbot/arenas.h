@@ -14,6 +14,12 @@ struct Arena {
   const char* life;     // as mwrun --life takes it
   int trigger_column;   // walked into to start the fight (0: the arrival starts it)
   int beaten_flag;      // set by the defeat event once the boss is beaten
+  // Where the fight goes on after that (0: it ends there): the stage it leads to, the column
+  // walked into to get there (0: the defeat event takes the player there), and, when the boss
+  // fights on there, the flag its last defeat sets.
+  int next_stage;
+  int next_column;
+  int next_flag;
 };
 
 // The arena on `stage`, or null.
@@ -27,3 +33,7 @@ std::string ArenaList();
 // loses (the recording's first line names the attempt).
 void FightBossFrame(int slot, std::set<int>* keys);
 void ResetBossFight(int attempt = 0);
+
+// The fights against bosses 5-9 (arenas_late.cpp), which FightBossFrame hands on to.
+void FightLateBossFrame(int slot, std::set<int>* keys);
+void ResetLateBossFight();

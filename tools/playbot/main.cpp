@@ -3,15 +3,15 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--arena STAGE [--try N] | --region NAME] --out FILE
+//   mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment NAME] --out FILE
 //
-// With --region it plays one region's part of the first half's route from a direct start at
-// its entry (dunefield: the Dunefield and the Mosslands, from the Dune Depot's teleporter to
-// the Engine Room's rails).
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
 // defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
-// and --life, which its first lines name.
+// and --life, which its first lines name. With --segment dunefield it plays the Dunefield's and
+// the Mosslands' part of the first half's route, from a direct start at the Dune Depot's
+// teleporter to the Engine Room's rails. With --segment warren it plays the Warren's part of
+// the playthrough from a direct start where the Engine Room's rails end (WarrenRoute).
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
 // the script's mode), choosing the keys of the next frame, and follows the route below: the
@@ -99,10 +99,11 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
-  FightBoss,       // fights boss slot a (arenas.h) until its life is gone
-  WaitFlag,        // until game flag a is set and the player has control again
   Catch,           // follows the nearest character of type a (within b tiles) and presses down
                    // on it until an event starts (a puppy that runs from the player)
+  WaitControl,     // until the player has control on stage a, even while an event waits on
+  FightBoss,       // fights boss slot a (arenas.h) until its life is gone
+  WaitFlag,        // until game flag a is set and the player has control again
 };
 
 struct Step {
@@ -283,8 +284,8 @@ std::vector<Step> Route() {
 }
 
 // Regions 3 and 4, the Dunefield and the Mosslands: from the Dune Depot's teleporter, where the
-// courier arrives with Ketch (a direct start with what a player carries by then), to the
-// Engine Room's rails toward the Warren. The first half's run chains it after regions 1 and 2.
+// courier arrives with Ketch (a direct start with what a player carries by then), down the
+// Engine Room's rails to Warren I, where the Warren's segment begins. The first half's run chains it after regions 1 and 2.
 constexpr const char* kDunefieldStart = "35:94:10,12";
 constexpr const char* kDunefieldWeapons = "2:3,5:2:10,3:2";
 constexpr const char* kDunefieldLife = "10";
@@ -499,14 +500,102 @@ std::vector<Step> DunefieldMosslandsRoute() {
       {WaitPlay, 25},
       {Walk, 56},
       {Inspect},
-      {WaitPlay, 25},
+      {Comment, 0, 0, "Down the rails: the Warren's first gallery, where its segment begins."},
+      {WaitPlay, 9},
       {Idle, 60},
   };
 }
 
+// The Warren's segment of the playthrough (mwplaybot --segment warren): from the rails' end in
+// Warren I, with what a player carries there, through the camp and the hub to the infirmary
+// (Ebba's lamp) and back to the camp's refill and save point. Gallery B, the shop and the W gate
+// are still to be added to it.
+constexpr const char* kWarrenStart = "9:90:4,17";
+constexpr const char* kWarrenWeapons = "2:3,5:3:20,3:3,4:3,7:2";
+constexpr const char* kWarrenLife = "20";
+
+std::vector<Step> WarrenRoute() {
+  return {
+      {Comment, 0, 0, "Down the rails into Warren I: its first thoughts, over the pit, the door."},
+      {WaitPlay, 9},
+      {RunJump, 17, 21},
+      {Walk, 26},
+      {Hop, 26, 27},
+      {Hop, 27, 29},
+      {Walk, 31},
+      {RunJump, 33, 38},
+      {Walk, 92},
+      {Inspect},
+      {Comment, 0, 0, "The camp: Garrow asks after Ebba; on to the hub."},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 40},
+      {Inspect},
+      {Comment, 0, 0, "Warren H's floor, east to the infirmary: Ebba's ghost gives her lamp."},
+      {WaitPlay, 38},
+      {Walk, 16},
+      {Walk, 33},
+      {RunJump, 36, 41},
+      {Walk, 46},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 43},
+      {Inspect},
+      {WaitPlay, 41},
+      {Walk, 32},
+      {Hop, 32, 30},
+      {Hop, 30, 28},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0,
+       "Back to the camp with the lamp: Garrow's word on Ebba, the refill, the save point."},
+      {WaitPlay, 38},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 40},
+      {Walk, 29},
+      {Inspect},
+      {WaitPlay, 40},
+      {Answer, 0},
+      {Walk, 27},
+      {Inspect},
+      {WaitPlay, 40},
+  };
+}
+
+// The segments of the first half's run, each from a direct start at its region's entry with
+// what a player carries there (mwplaybot --segment NAME).
+struct Segment {
+  const char* name;
+  const char* title;  // the recording's first line
+  const char* start;
+  const char* weapons;
+  const char* life;
+  std::vector<Step> (*route)();
+};
+
+constexpr Segment kSegments[] = {
+    {"dunefield", "The Dunefield and the Mosslands", kDunefieldStart, kDunefieldWeapons,
+     kDunefieldLife, DunefieldMosslandsRoute},
+    {"warren", "The Warren's segment of the playthrough", kWarrenStart, kWarrenWeapons, kWarrenLife,
+     WarrenRoute},
+};
+
+const Segment* FindSegment(const std::string& name) {
+  for (const Segment& s : kSegments) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
+}
+
 // A boss arena: the walk to the fight, the fight, the defeat event to its end.
 std::vector<Step> ArenaRoute(const Arena& a) {
-  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitPlay, a.stage}};
+  std::vector<Step> route = {{Comment, 0, 0, "Arriving in the arena."}, {WaitControl, a.stage}};
   if (a.trigger_column > 0) {
     route.push_back({Comment, 0, 0, "On to where the boss wakes."});
     route.push_back({WalkInto, a.trigger_column});
@@ -516,6 +605,17 @@ std::vector<Step> ArenaRoute(const Arena& a) {
   route.push_back({FightBoss, a.slot});
   route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
   route.push_back({WaitFlag, a.beaten_flag});
+  if (a.next_stage > 0) {
+    route.push_back({Comment, 0, 0, "On to where the fight leads."});
+    if (a.next_column > 0) route.push_back({WalkInto, a.next_column});
+    route.push_back({WaitPlay, a.next_stage});
+    if (a.next_flag > 0) {
+      route.push_back({Comment, 0, 0, "The fight goes on there."});
+      route.push_back({FightBoss, a.slot});
+      route.push_back({Comment, 0, 0, "The boss is beaten: its defeat event to its end."});
+      route.push_back({WaitFlag, a.next_flag});
+    }
+  }
   route.push_back({Idle, 60});
   return route;
 }
@@ -655,6 +755,14 @@ class Bot {
            CurrentScript.mode == ScriptIdle && Fade.mode == FadeNone;
   }
 
+  // Control in a fight: as HasControl, or while a fight's event waits on after handing control
+  // back (as the Seer's drop does).
+  bool FightControl() const {
+    return HasControl() ||
+           (CurrentGameMode == ModeAction && (GameStateFlags & StatePlayerControl) &&
+            Fade.mode == FadeNone && CurrentScript.mode == ScriptWaitFrames);
+  }
+
   void Next() {
     ++step_;
     timer_ = 0;
@@ -754,13 +862,20 @@ class Bot {
           failed_ = true;
           return;
         }
-        if (HasControl()) FightBossFrame(s.a, keys);
+        if (FightControl()) FightBossFrame(s.a, keys);
         return;
       case WaitFlag:
         if (GetFlag(s.a) && HasControl()) Next();
         return;
       case Catch:
         CatchOne(s.a, s.b, keys);
+        return;
+      case WaitControl:
+        if (CurrentStage == s.a && FightControl()) {
+          if (++phase_ > 2) Next();
+        } else {
+          phase_ = 0;
+        }
         return;
     }
   }
@@ -933,7 +1048,11 @@ class Bot {
     }
     if (timer_ > 10 && OnGround()) {
       if (GamePlayer.y < hop_y_ - 8 * kPx) {
+        hop_tries_ = 0;
         Next();
+      } else if (++hop_tries_ >= 8) {
+        std::fprintf(stderr, "mwplaybot: the hop keeps falling back: %s\n", Where().c_str());
+        failed_ = true;
       } else {
         phase_ = 0;  // fell back: again
       }
@@ -977,6 +1096,7 @@ class Bot {
   int block_row_ = 0;
   int32_t hop_y_ = 0;
   bool hop_risen_ = false;
+  int hop_tries_ = 0;
   int answer_ = 0;
   int frame_ = 0;
   int close_frame_ = -1;
@@ -998,15 +1118,14 @@ std::string Absolute(const std::string& path) {
 int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
-  std::string region;
   int attempt = 0;
+  const Segment* segment = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
-    if (a == "--region" && i + 1 < argc) {
-      region = argv[++i];
-      if (region != "dunefield") {
-        std::fprintf(stderr, "mwplaybot: no route for region %s (regions: dunefield)\n",
-                     region.c_str());
+    if (a == "--segment" && i + 1 < argc) {
+      segment = FindSegment(argv[++i]);
+      if (segment == nullptr) {
+        std::fprintf(stderr, "mwplaybot: no segment %s (segments: dunefield, warren)\n", argv[i]);
         return 2;
       }
     } else if (a == "--arena" && i + 1 < argc) {
@@ -1024,7 +1143,7 @@ int main(int argc, char** argv) {
       out = argv[++i];
     } else {
       std::fprintf(stderr,
-                   "usage: mwplaybot [--data DIR] [--arena STAGE [--try N] | --region NAME] "
+                   "usage: mwplaybot [--data DIR] [--arena STAGE [--try N] | --segment NAME] "
                    "--out FILE\n");
       return 2;
     }
@@ -1070,26 +1189,26 @@ int main(int argc, char** argv) {
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
              " --input FILE\n";
   }
-  if (region == "dunefield") {
+  if (segment != nullptr) {
     DirectStart start;
     std::string error;
-    if (!ParseDirectStart(kDunefieldStart, kDunefieldWeapons, &start, &error) ||
-        !ParseDirectStartLife(kDunefieldLife, &start, &error)) {
+    if (!ParseDirectStart(segment->start, segment->weapons, &start, &error) ||
+        !ParseDirectStartLife(segment->life, &start, &error)) {
       std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
       return 2;
     }
     RequestDirectStart(start);
     ResetBossFight();
-    header = std::string(
-                 "# The Dunefield and the Mosslands, recorded by mwplaybot --region dunefield\n"
-                 "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
-                 "# frames from the start. Replay it with\n# mwrun --start ") +
-             kDunefieldStart + " --weapons " + kDunefieldWeapons + " --life " + kDunefieldLife +
+    header = std::string("# ") + segment->title + ", recorded by mwplaybot --segment " +
+             segment->name +
+             "\n# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+             "# frames from the start. Replay it with\n# mwrun --start " +
+             segment->start + " --weapons " + segment->weapons + " --life " + segment->life +
              " --input FILE\n";
   }
-  Bot bot(arena != nullptr        ? ArenaRoute(*arena)
-          : region == "dunefield" ? DunefieldMosslandsRoute()
-                                  : Route(),
+  Bot bot(arena != nullptr     ? ArenaRoute(*arena)
+          : segment != nullptr ? segment->route()
+                               : Route(),
           header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();

@@ -5,7 +5,8 @@ boss's module, then build:
 
     python3 tools/picture/bossart/make.py [--preview DIR]
 
-The output is the same on every run. --preview also writes each picture as a PNG at 4x."""
+The output is the same on every run. --preview also writes each picture as a PNG at 4x.
+Bosses 1-4 draw with draw.py; bosses 5-9 paint by masks with paint.py (on top of draw.py)."""
 import os
 import sys
 
@@ -17,9 +18,17 @@ import hopper  # noqa: E402
 import roller  # noqa: E402
 import shutter  # noqa: E402
 import spitter  # noqa: E402
+import paint  # noqa: E402
+import flier  # noqa: E402
+import twins  # noqa: E402
+import patrol_core  # noqa: E402
+import press  # noqa: E402
+import seer  # noqa: E402
 
 OUT = os.path.join(HERE, '..', '..', '..', 'content', 'stages', 'npc', 'bosses')
 MODULES = [spitter, hopper, roller, shutter]
+# Each of these makes its pictures through a saver(pic, name, what).
+PAINTED = [flier, twins, patrol_core, press, seer]
 
 
 def main(argv):
@@ -30,6 +39,8 @@ def main(argv):
     out = os.path.normpath(OUT)
     for m in MODULES:
         m.make(out)
+    for m in PAINTED:
+        m.make(lambda pic, name, what: paint.save(pic, out, name, what))
     if preview:
         import output
         for name in sorted(os.listdir(out)):
