@@ -285,7 +285,8 @@ std::vector<Step> Route() {
 
 // Regions 3 and 4, the Dunefield and the Mosslands: from the Dune Depot's teleporter, where the
 // courier arrives with Ketch (a direct start with what a player carries by then), down the
-// Engine Room's rails to Warren I, where the Warren's segment begins. The first half's run chains it after regions 1 and 2.
+// Engine Room's rails to Warren I, where the Warren's segment begins. The first half's run chains
+// it after regions 1 and 2.
 constexpr const char* kDunefieldStart = "35:94:10,12";
 constexpr const char* kDunefieldWeapons = "2:3,5:2:10,3:2";
 constexpr const char* kDunefieldLife = "10";
