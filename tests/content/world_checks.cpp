@@ -21,8 +21,9 @@ constexpr int kDrownSavedFlag = 4000;  // set: drowning runs event 1100 instead 
 constexpr int kDrownSavedEvent = 1100;
 // Events the engine starts by itself in whatever stage is loaded: death and drowning.
 constexpr int kEngineEvents[] = {40, 41};
-// The event a stage's boss runs as it is beaten (each boss sets it on its main part).
-constexpr int kBossDefeat = 1000;
+// The events a stage's boss runs as it is beaten (each boss sets its event on its main part):
+// the burrowing spitter's is 210, the other bosses' 1000.
+constexpr int kBossDefeatEvents[] = {210, 1000};
 // The inventory's and the stage select's descriptions.
 constexpr int kWeaponDescription = 1000, kItemDescription = 5000, kItemUse = 6000;
 constexpr int kStageDescription = 1000;
@@ -445,7 +446,11 @@ class StoryWalk {
       if (stage == number) events.insert(event);
     }
     for (int e : kEngineEvents) events.insert(e);
-    if (StageTable[number].boss != 0) events.insert(kBossDefeat);
+    if (StageTable[number].boss != 0) {
+      for (int e : kBossDefeatEvents) {
+        if (s.script.Find(e) != nullptr) events.insert(e);
+      }
+    }
     for (const Entity& e : s.entities) {
       if (!Present(e, story_.flags)) continue;
       if (RunsEvent(e) || interactive_.count({number, e.placed.eventId})) {

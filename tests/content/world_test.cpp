@@ -181,12 +181,13 @@ TEST_F(WorldTest, NoMessageOverflowsTheTextBox) {
 
 TEST_F(WorldTest, EveryPictureAScriptShowsHasArt) {
   EXPECT_EQ(Lines(PictureProblems(Content())), "");
-  EXPECT_EQ(PictureProblems(Faults()),
-            (std::vector<std::string>{
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 13, whose cell at (48, 96) "
-                "of Face is empty",
-                "faults/scripts/Start.txt:35: <FAC in #0210 shows face 42, which lies outside Face",
-            }));
+  EXPECT_EQ(
+      PictureProblems(Faults()),
+      (std::vector<std::string>{
+          "faults/scripts/Start.txt:35: <FAC in #0210 shows face 22, whose cell at (192, 144) "
+          "of Face is empty",
+          "faults/scripts/Start.txt:35: <FAC in #0210 shows face 42, which lies outside Face",
+      }));
 }
 
 // The list of stages not yet joined to the world spares the stages it names the checks of ways

@@ -3,7 +3,7 @@
 // recording, not this program, is what the playthrough test replays: the bot only saves
 // writing thousands of key frames by hand when the content changes.
 //
-//   mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | --segment warren]
+//   mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | --segment NAME]
 //             --out FILE
 //
 // The slice's route (the default) is described below; the half route plays the slice's up to its
@@ -11,7 +11,9 @@
 // With --arena it fights the boss of that arena instead (arenas.h): a direct start there with
 // the weapons and life our world gives by then, the walk to the fight, the fight, and the
 // defeat event to its end; the recording is replayed with the same mwrun --start, --weapons
-// and --life, which its first lines name. With --segment warren it plays the Warren's part of
+// and --life, which its first lines name. With --segment dunefield it plays the Dunefield's and
+// the Mosslands' part of the first half's route, from a direct start at the Dune Depot's
+// teleporter to the Engine Room's rails. With --segment warren it plays the Warren's part of
 // the playthrough from a direct start where the Engine Room's rails end (WarrenRoute).
 //
 // It steers by the game's own state each frame (the player's position and contacts, the stage,
@@ -100,6 +102,8 @@ enum Op {
   BreakDown,       // stands on the breakable block of column a, jumps and fires down until it
                    // breaks
   Hop,             // from column a, a standing jump towards column b, landing there
+  Catch,           // follows the nearest character of type a (within b tiles) and presses down
+                   // on it until an event starts (a puppy that runs from the player)
   WaitControl,     // until the player has control on stage a, even while an event waits on
   FightBoss,       // fights boss slot a (arenas.h) until its life is gone
   WaitFlag,        // until game flag a is set and the player has control again
@@ -626,6 +630,230 @@ std::vector<Step> HalfRoute() {
   return route;
 }
 
+// Regions 3 and 4, the Dunefield and the Mosslands: from the Dune Depot's teleporter, where the
+// courier arrives with Ketch (a direct start with what a player carries by then), down the
+// Engine Room's rails to Warren I, where the Warren's segment begins. The first half's run chains
+// it after regions 1 and 2.
+constexpr const char* kDunefieldStart = "35:94:10,12";
+constexpr const char* kDunefieldWeapons = "2:3,5:2:10,3:2";
+constexpr const char* kDunefieldLife = "10";
+
+std::vector<Step> DunefieldMosslandsRoute() {
+  return {
+      {Comment, 0, 0, "The Dune Depot: out of the teleporter with Ketch, down from the office to"},
+      {Comment, 0, 0,
+       "the hall: Burr the runaway puppy, the beast with Nanny's letter, the dunes."},
+      {WaitPlay, 35},
+      {Walk, 30, 8},
+      {Walk, 28},
+      {Shoot, 2, 40},
+      {Catch, 126, 40},
+      {WaitPlay, 35},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 35},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The Dunefield: Nanny's House, then the Empty House."},
+      {WaitPlay, 10},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 10},
+      {Walk, 150},
+      {Inspect},
+      {Comment, 0, 0,
+       "The Empty House: the ash hoppers and the sweeper shot, the stair of crates,"},
+      {Comment, 0, 0, "Dot in the loft, and back to Nanny with her: the star charm."},
+      {WaitPlay, 34},
+      {Shoot, 203, 20},
+      {Shoot, 7, 30},
+      {Shoot, 203, 20},
+      {Walk, 46},
+      {Shoot, 203, 10},
+      {Catch, 126, 12},
+      {WaitPlay, 34},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 10},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "The far sand: the sign, the burrowing spitter woken and beaten."},
+      {WaitPlay, 10},
+      {Walk, 196},
+      {Inspect},
+      {WaitPlay, 10},
+      {WalkInto, 207},
+      {WaitPlay, 10},
+      {FightBoss, 1},
+      {WaitFlag, 1011},
+      {Comment, 0, 0, "Back to Nanny's for a bowl of broth, and on to the outpost over the quiet"},
+      {Comment, 0, 0, "dunes, where a floor sweeper is shot."},
+      {Walk, 40},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 33},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 37},
+      {Shoot, 7, 240},
+      {Walk, 236},
+      {Inspect},
+      {Comment, 0, 0, "The Dune Outpost: its yard cleared; in the small room the machine gun and"},
+      {Comment, 0, 0, "the depot lift's power board."},
+      {WaitPlay, 29},
+      {Shoot, 203, 25},
+      {Walk, 50},
+      {Inspect},
+      {WaitPlay, 32},
+      {Walk, 17},
+      {Inspect},
+      {WaitPlay, 32},
+      {Answer, 0},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 32},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 29},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0, "Back across the dunes to the depot, and down its lift with Ketch."},
+      {WaitPlay, 37},
+      {Shoot, 7, 240},
+      {Walk, 2},
+      {Inspect},
+      {WaitPlay, 35},
+      {Walk, 58},
+      {Inspect},
+      {Comment, 0, 0, "The Mosslands: the save hut (saved; its teleporter looked at), the tinker,"},
+      {Comment, 0, 0, "the grunts' hut, where Ketch is taken, and the weaver's gifts."},
+      {WaitPlay, 6},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 7},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 15},
+      {Inspect},
+      {Idle, 40},
+      {Tap, kX},
+      {WaitPlay, 26},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 10},
+      {Walk, 30},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 14},
+      {Shoot, 81, 14},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 30},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 30},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Shoot, 69, 14},
+      {Walk, 76},
+      {Inspect},
+      {WaitPlay, 8},
+      {Walk, 10},
+      {Inspect},
+      {WaitPlay, 8},
+      {Walk, 3},
+      {Inspect},
+      {Comment, 0, 0,
+       "Through the pool to the Resin Works: the giant hopper beaten, the hatch on."},
+      {WaitPlay, 6},
+      {Walk, 106},
+      {Inspect},
+      {WaitPlay, 28},
+      {FightBoss, 2},
+      {WaitFlag, 1021},
+      {Walk, 1},
+      {Inspect},
+      {Comment, 0, 0, "The Holding Pit: its hoppers shot, Ketch freed, Nib's coil from the chest."},
+      {WaitPlay, 27},
+      {Shoot, 5, 20},
+      {Shoot, 203, 30},
+      {Walk, 24},
+      {Inspect},
+      {WaitPlay, 27},
+      {Walk, 32},
+      {Inspect},
+      {WaitPlay, 27},
+      {Walk, 36},
+      {Inspect},
+      {Comment, 0, 0,
+       "The Engine Room: the brute, Ketch by the rails, the cart without a coil; the"},
+      {Comment, 0, 0, "barred door out to the moss, the coil to Nib, and the cart at last."},
+      {WaitPlay, 25},
+      {Shoot, 2, 50},
+      {Walk, 52},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 56},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 20},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 30},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 11},
+      {Inspect},
+      {WaitPlay, 7},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 12},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 9},
+      {Inspect},
+      {WaitPlay, 26},
+      {Walk, 3},
+      {Inspect},
+      {WaitPlay, 6},
+      {Walk, 118},
+      {Inspect},
+      {WaitPlay, 25},
+      {Walk, 56},
+      {Inspect},
+      {Comment, 0, 0, "Down the rails: the Warren's first gallery, where its segment begins."},
+      {WaitPlay, 9},
+      {Idle, 60},
+  };
+}
+
 // The Warren's segment of the playthrough (mwplaybot --segment warren): from the rails' end in
 // Warren I, with what a player carries there, through the camp and the hub to the infirmary
 // (Ebba's lamp) and back to the camp's refill and save point. Gallery B, the shop and the W gate
@@ -686,6 +914,31 @@ std::vector<Step> WarrenRoute() {
       {Inspect},
       {WaitPlay, 40},
   };
+}
+
+// The segments of the first half's run, each from a direct start at its region's entry with
+// what a player carries there (mwplaybot --segment NAME).
+struct Segment {
+  const char* name;
+  const char* title;  // the recording's first line
+  const char* start;
+  const char* weapons;
+  const char* life;
+  std::vector<Step> (*route)();
+};
+
+constexpr Segment kSegments[] = {
+    {"dunefield", "The Dunefield and the Mosslands", kDunefieldStart, kDunefieldWeapons,
+     kDunefieldLife, DunefieldMosslandsRoute},
+    {"warren", "The Warren's segment of the playthrough", kWarrenStart, kWarrenWeapons, kWarrenLife,
+     WarrenRoute},
+};
+
+const Segment* FindSegment(const std::string& name) {
+  for (const Segment& s : kSegments) {
+    if (name == s.name) return &s;
+  }
+  return nullptr;
 }
 
 // A boss arena: the walk to the fight, the fight, the defeat event to its end.
@@ -983,6 +1236,9 @@ class Bot {
         if (last_.empty() && timer_ % 8 == 1) keys->insert(kDown);
         return;
       }
+      case Catch:
+        CatchOne(s.a, s.b, keys);
+        return;
       case WaitControl:
         if (CurrentStage == s.a && FightControl()) {
           if (++phase_ > 2) Next();
@@ -1101,6 +1357,26 @@ class Bot {
     if (level && ++fire_timer_ >= 5) {
       fire_timer_ = 0;
       keys->insert(kX);
+    }
+  }
+
+  // Runs at the nearest character of `type` and presses down (a new press every 8 frames) once
+  // it is within reach, until an event starts.
+  void CatchOne(int type, int range, std::set<int>* keys) {
+    if (!HasControl() || (GameStateFlags & StateEventRunning)) {
+      if (timer_ > 1) {
+        std::printf("frame %d stage %d: event %d\n", frame_, CurrentStage, ReadingEvent());
+        Next();
+      }
+      return;
+    }
+    const Npc* t = NearestOfType(type, range, 5);
+    if (t == nullptr) return;
+    const int32_t dx = t->x - GamePlayer.x;
+    if ((dx > 0 ? dx : -dx) > 6 * kPx) {
+      keys->insert(dx > 0 ? kRight : kLeft);
+    } else if (last_.empty() && timer_ % 8 == 1) {
+      keys->insert(kDown);
     }
   }
 
@@ -1229,15 +1505,19 @@ int main(int argc, char** argv) {
   std::string data, out;
   const Arena* arena = nullptr;
   int attempt = 0;
-  bool warren = false, half = false;
+  bool half = false;
+  const Segment* segment = nullptr;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--route" && i + 1 < argc &&
         (std::string(argv[i + 1]) == "slice" || std::string(argv[i + 1]) == "half")) {
       half = std::string(argv[++i]) == "half";
-    } else if (a == "--segment" && i + 1 < argc && std::string(argv[i + 1]) == "warren") {
-      warren = true;
-      ++i;
+    } else if (a == "--segment" && i + 1 < argc) {
+      segment = FindSegment(argv[++i]);
+      if (segment == nullptr) {
+        std::fprintf(stderr, "mwplaybot: no segment %s (segments: dunefield, warren)\n", argv[i]);
+        return 2;
+      }
     } else if (a == "--arena" && i + 1 < argc) {
       arena = FindArena(std::atoi(argv[++i]));
       if (arena == nullptr) {
@@ -1254,7 +1534,7 @@ int main(int argc, char** argv) {
     } else {
       std::fprintf(stderr,
                    "usage: mwplaybot [--data DIR] [--route slice|half | --arena STAGE [--try N] | "
-                   "--segment warren] --out FILE\n");
+                   "--segment NAME] --out FILE\n");
       return 2;
     }
   }
@@ -1299,27 +1579,27 @@ int main(int argc, char** argv) {
              arena->start + " --weapons " + arena->weapons + " --life " + arena->life +
              " --input FILE\n";
   }
-  if (warren) {
+  if (segment != nullptr) {
     DirectStart start;
     std::string error;
-    if (!ParseDirectStart(kWarrenStart, kWarrenWeapons, &start, &error) ||
-        !ParseDirectStartLife(kWarrenLife, &start, &error)) {
+    if (!ParseDirectStart(segment->start, segment->weapons, &start, &error) ||
+        !ParseDirectStartLife(segment->life, &start, &error)) {
       std::fprintf(stderr, "mwplaybot: %s\n", error.c_str());
       return 2;
     }
     RequestDirectStart(start);
-    header =
-        std::string(
-            "# The Warren's segment of the playthrough, recorded by mwplaybot --segment warren\n"
-            "# (tools/playbot) in the runner's input format: frame numbers count presented\n"
-            "# frames from the start. Replay it with\n# mwrun --start ") +
-        kWarrenStart + " --weapons " + kWarrenWeapons + " --life " + kWarrenLife +
-        " --input FILE\n";
+    ResetBossFight();
+    header = std::string("# ") + segment->title + ", recorded by mwplaybot --segment " +
+             segment->name +
+             "\n# (tools/playbot) in the runner's input format: frame numbers count presented\n"
+             "# frames from the start. Replay it with\n# mwrun --start " +
+             segment->start + " --weapons " + segment->weapons + " --life " + segment->life +
+             " --input FILE\n";
   }
-  Bot bot(arena != nullptr ? ArenaRoute(*arena)
-          : warren         ? WarrenRoute()
-          : half           ? HalfRoute()
-                           : Route(),
+  Bot bot(arena != nullptr     ? ArenaRoute(*arena)
+          : segment != nullptr ? segment->route()
+          : half               ? HalfRoute()
+                               : Route(),
           header);
   HeadlessOnPresent([&bot](int frame) { bot.OnPresent(frame); });
   RunProgram();
