@@ -62,10 +62,7 @@ const Fight kFights[] = {
     {"hatchery_lookout", 51, 6, "51:90:10,13", "2:3,4:3,10:3:100", "20", 1061},
     {"black_void", 68, 7, "68:90:3,13", "4:3,12:3,10:3:100", "25", 1071},
     {"scarlet_sanctum", 82, 8, "82:90:3,13", "4:3,12:3,10:3:100", "30", 1081, nullptr, 85},
-    {"seal_chamber", 87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 1092,
-     "the bot beats her first form, but in the second chamber her orbs ring her last form and "
-     "reach the ledge it shoots from: it dies there with her life untouched",
-     92, 1091},
+    {"seal_chamber", 87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 1092, nullptr, 92, 1091},
 };
 
 constexpr int kTraceEvery = 30;

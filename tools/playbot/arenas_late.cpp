@@ -399,11 +399,41 @@ void FightPress(LateFight& f) {
   if (Shootable(spot)) f.ShootAt(spot.x, spot.y, 170, 7);
 }
 
+// The Seer's later forms (slot 9, below), in the second chamber. While she falls in and rides
+// along the bottom of the room inside her ring of orbs, keep on the floor by the left wall; once
+// she is up, go to the floor left of the ledge under the middle of the room, between the places
+// where her spikes will rise, and from there (the orbs and platforms round her last form never
+// reach the floor) shoot up past the ledge's edge into her, bringing down the ghosts she sends
+// after him when they come level.
+void FightSeerLater(LateFight& f) {
+  const Npc& body = Boss[0];
+  const Player& p = f.Me();
+  // Her orbs reach the floor only within some 27 px of her while she rides along the bottom,
+  // which she leaves at x 111 px.
+  if (body.state < 400 && (body.state < 312 || body.y > 200 * kPx)) {
+    f.GoTo({2, 19});
+    return;
+  }
+  f.Mash();
+  f.GoTo({17, 19});
+  if (body.state <= 420 || body.state >= 500) return;
+  const Npc* ghost = nullptr;
+  for (const Npc& n : Npcs) {
+    if (!Shootable(n) || n.contactDamage == 0 || n.type != NpcGhostLauncher2) continue;
+    if (Abs(n.x - p.x) > 96 * kPx || Abs(n.y - (p.y + 3 * kPx)) > 8 * kPx) continue;
+    if (ghost == nullptr || Abs(n.x - p.x) < Abs(ghost->x - p.x)) ghost = &n;
+  }
+  if (ghost != nullptr) {
+    f.ShootAt(ghost->x, ghost->y, 100, 8);
+  } else {
+    f.ShootUpAt(p.x, body.y);
+  }
+}
+
 // Slot 9, the Seer. She drops where the player stands and crushes whoever is under her, and
 // leaps at him, so: out from under her drop, then onto the left ledge, at the height of her
 // eyes as she lands (out of her reach: she turns back 80 px from each wall), shooting an open
-// eye when it is level. Her last form hangs in the middle of the room: from the ledge under it,
-// shoot up at her.
+// eye when it is level. Her later forms are fought as above.
 void FightSeer(LateFight& f) {
   const Npc& body = Boss[0];
   if (!Alive(body)) return;
@@ -413,13 +443,8 @@ void FightSeer(LateFight& f) {
     f.GoTo({TileOf(body.x) + (body.x < 20 * kTile ? 6 : -6), 19});
     return;
   }
-  if (CurrentStage == 92 && body.state > 420 && body.state < 500) {
-    f.GoTo({20, 15});
-    f.ShootUpAt(Boss[5].x, Boss[5].y);
-    return;
-  }
-  if (CurrentStage == 92 && body.state >= 300 && body.state <= 420) {
-    f.GoTo({20, 19});
+  if (CurrentStage == 92) {
+    FightSeerLater(f);
     return;
   }
   f.GoTo({2, 14});
