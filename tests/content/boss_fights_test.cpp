@@ -58,16 +58,11 @@ const Fight kFights[] = {
     {"resin_works", 28, 2, "28:90:18,11", "2:3,5:2:10,3:2,4:2", "15", 1021},
     {"warren_w", 39, 3, "39:90:95,16", "2:3,5:3:20,3:3,4:3,7:2", "20", 1031},
     {"kernel", 47, 4, "47:90:30,16", "2:3,5:3:20,3:3,4:3,7:3", "25", 1041},
-    {"main_channel", 31, 5, "31:90:5,13", "4:3,2:3,5:3:50", "25", 1051,
-     "the bot loses to the flier: the dart fish it calls swim after the player and wear him down, "
-     "and he dies with the flier's life at about a quarter"},
+    {"main_channel", 31, 5, "31:90:5,13", "4:3,2:3,5:3:50", "25", 1051},
     {"hatchery_lookout", 51, 6, "51:90:10,13", "2:3,4:3,10:3:100", "20", 1061},
     {"black_void", 68, 7, "68:90:3,13", "4:3,12:3,10:3:100", "25", 1071},
     {"scarlet_sanctum", 82, 8, "82:90:3,13", "4:3,12:3,10:3:100", "30", 1081, nullptr, 85},
-    {"seal_chamber", 87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 1092,
-     "the bot beats her first form, but in the second chamber her orbs ring her last form and "
-     "reach the ledge it shoots from: it dies there with her life untouched",
-     92, 1091},
+    {"seal_chamber", 87, 9, "87:90:20,19", "10:3:200,4:3,12:3", "35", 1092, nullptr, 92, 1091},
 };
 
 constexpr int kTraceEvery = 30;

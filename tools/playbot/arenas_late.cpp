@@ -2,6 +2,7 @@
 // to stand (a tile he can stand in) and what he shoots at; a small walker finds the way there
 // over the map's floors and ledges (walking, dropping off edges, jumping up to three tiles),
 // and the shots are fired when they can hit.
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <queue>
@@ -59,6 +60,12 @@ class LateFight {
   void GoTo(Cell goal) {
     goal_ = NearestStanding(goal);
     has_goal_ = true;
+    goal_x_ = goal_.x * kTile;
+  }
+  // The same, and there stand at x (within the tile, or against the wall beside it).
+  void GoTo(Cell goal, int32_t x) {
+    GoTo(goal);
+    goal_x_ = x;
   }
   // Face (x, y) and fire when a level shot can reach it: a shot leaves 3 px below the player's
   // centre and meets a target within `reach` px up or down, `range` px away at most.
@@ -75,6 +82,9 @@ class LateFight {
   }
   // Step away from a harmful character or boss part about to meet the player.
   void Sidestep() { sidestep_ = true; }
+  // Press the machine gun's key anew every other frame, as a player mashing it (each new press
+  // fires at once), rather than holding it (a shot every sixth frame).
+  void Mash() { mash_ = true; }
 
  private:
   void Press(int key) { keys_->insert(key); }
@@ -174,7 +184,7 @@ class LateFight {
     if (!OnGround()) return;
     const Cell here = Here();
     if (here == goal_) {
-      Steer(goal_.x * kTile);
+      Steer(goal_x_);
       return;
     }
     const Cell next = NextOnPath(here);
@@ -197,7 +207,12 @@ class LateFight {
   // fifth frame for the others (a press within four frames of the last does nothing).
   void PressShoot() {
     const WeaponSlot* w = SelectedWeaponSlot();
-    if (w != nullptr && w->type == WeaponMachineGun) {
+    if (w != nullptr && w->type == WeaponMachineGun && mash_) {
+      if (frame_ - last_shot_ >= 2) {
+        Press(kX);
+        last_shot_ = frame_;
+      }
+    } else if (w != nullptr && w->type == WeaponMachineGun) {
       Press(kX);
     } else if (frame_ - last_shot_ >= 5) {
       Press(kX);
@@ -258,9 +273,10 @@ class LateFight {
   int last_shot_ = -100;
   bool has_goal_ = false;
   Cell goal_ = {0, 0};
+  int32_t goal_x_ = 0;
   Cell leap_ = {0, 0};
   int jumping_ = 0;
-  bool has_aim_ = false, has_aim_up_ = false, sidestep_ = false;
+  bool has_aim_ = false, has_aim_up_ = false, sidestep_ = false, mash_ = false;
   Point aim_ = {0, 0}, aim_up_ = {0, 0};
   int32_t aim_range_ = 0, aim_reach_ = 0;
   Point last_part_[kBossPartCount] = {};
@@ -268,18 +284,64 @@ class LateFight {
 
 // ---- The tactics ----
 
-// Slot 5, the wind-stage flier: keep on the walkway about 96 px to its left (it flies at the
-// player's height; 144 px while it comes back at him), out of the way of what is about to meet
-// him, firing when it is level; while it calls its fish, wait by the left wall.
+// In how many frames the first dart fish on its way back (the harmful ones) will reach the
+// player where he stands, carried on by its speed, gathering speed as it does; 10000 when none
+// will before it dies at x 48 px.
+int FishArriving(const LateFight& f) {
+  const Player& p = f.Me();
+  int soonest = 10000;
+  for (const Npc& n : Npcs) {
+    if (!Alive(n) || n.type != NpcDartFish || n.contactDamage == 0) continue;
+    int32_t x = n.x, vx = n.vx;
+    for (int t = 0; t < 400 && x >= 48 * kPx; ++t) {
+      if (x - n.hitBox.front < p.x + 12 * kPx) {
+        soonest = std::min(soonest, t);
+        break;
+      }
+      vx -= 12;
+      x += vx;
+    }
+  }
+  return soonest;
+}
+
+// Slot 5, the wind-stage flier. Its dart fish fly off right and come back along the whole
+// height of the channel, faster and faster, and die at x 48 px: the player pressed against the
+// left wall is out of their reach, and the flier never comes so far left. So he waits there
+// while fish are on their way back; otherwise, when the flier is near enough to be shot (as it
+// turns at the left end of its sweeps and comes in again there at his height), he stands some
+// 110 px to its left, firing when it is level and bringing down the fish that come at his
+// height.
 void FightFlier(LateFight& f) {
   const Npc& flier = Boss[0];
-  if (!Shootable(flier)) {
-    f.GoTo({4, 13});
-    return;
+  const Player& p = f.Me();
+  constexpr int kWall = 2;
+  f.Mash();
+  // The walk back to the wall takes at most (p.x - wall) / 1.6 px frames; keep a margin.
+  const int walk_back = static_cast<int>((p.x - kWall * kTile) / (3 * kPx / 2)) + 24;
+  const bool fish_coming = FishArriving(f) <= walk_back;
+  // It comes in again at x 240 px at the player's height after calling the fish at the left.
+  const bool calling_left = !Shootable(flier) && flier.x < 400 * kPx;
+  const bool near = Shootable(flier) && flier.x < 420 * kPx;
+  if (fish_coming || !(near || calling_left)) {
+    // Pressed against the wall: a fish may cover up to 6 px in its last frame.
+    f.GoTo({kWall, 13}, fish_coming ? kWall * kTile - 8 * kPx : kWall * kTile);
+  } else {
+    const int32_t x = calling_left ? 130 * kPx : flier.x - 110 * kPx;
+    f.GoTo({std::max(kWall, TileOf(x)), 13});
   }
-  f.Sidestep();
-  f.GoTo({TileOf(flier.x) - (flier.direction == DirLeft ? 9 : 6), 13});
-  f.ShootAt(flier.x, flier.y, 170, 12);
+  // A fish level with him and near, else the flier.
+  const Npc* fish = nullptr;
+  for (const Npc& n : Npcs) {
+    if (!Shootable(n) || n.type != NpcDartFish || n.contactDamage == 0 || n.x < p.x) continue;
+    if (Abs(n.y - (p.y + 3 * kPx)) > 9 * kPx || n.x - p.x > 160 * kPx) continue;
+    if (fish == nullptr || n.x < fish->x) fish = &n;
+  }
+  if (fish != nullptr) {
+    f.ShootAt(fish->x, fish->y, 170, 9);
+  } else if (Shootable(flier)) {
+    f.ShootAt(flier.x, flier.y, 176, 12);
+  }
 }
 
 // Slot 6, the circling twins: they sweep low only in the middle of the room, and rise and fall
@@ -337,11 +399,41 @@ void FightPress(LateFight& f) {
   if (Shootable(spot)) f.ShootAt(spot.x, spot.y, 170, 7);
 }
 
+// The Seer's later forms (slot 9, below), in the second chamber. While she falls in and rides
+// along the bottom of the room inside her ring of orbs, keep on the floor by the left wall; once
+// she is up, go to the floor left of the ledge under the middle of the room, between the places
+// where her spikes will rise, and from there (the orbs and platforms round her last form never
+// reach the floor) shoot up past the ledge's edge into her, bringing down the ghosts she sends
+// after him when they come level.
+void FightSeerLater(LateFight& f) {
+  const Npc& body = Boss[0];
+  const Player& p = f.Me();
+  // Her orbs reach the floor only within some 27 px of her while she rides along the bottom,
+  // which she leaves at x 111 px.
+  if (body.state < 400 && (body.state < 312 || body.y > 200 * kPx)) {
+    f.GoTo({2, 19});
+    return;
+  }
+  f.Mash();
+  f.GoTo({17, 19});
+  if (body.state <= 420 || body.state >= 500) return;
+  const Npc* ghost = nullptr;
+  for (const Npc& n : Npcs) {
+    if (!Shootable(n) || n.contactDamage == 0 || n.type != NpcGhostLauncher2) continue;
+    if (Abs(n.x - p.x) > 96 * kPx || Abs(n.y - (p.y + 3 * kPx)) > 8 * kPx) continue;
+    if (ghost == nullptr || Abs(n.x - p.x) < Abs(ghost->x - p.x)) ghost = &n;
+  }
+  if (ghost != nullptr) {
+    f.ShootAt(ghost->x, ghost->y, 100, 8);
+  } else {
+    f.ShootUpAt(p.x, body.y);
+  }
+}
+
 // Slot 9, the Seer. She drops where the player stands and crushes whoever is under her, and
 // leaps at him, so: out from under her drop, then onto the left ledge, at the height of her
 // eyes as she lands (out of her reach: she turns back 80 px from each wall), shooting an open
-// eye when it is level. Her last form hangs in the middle of the room: from the ledge under it,
-// shoot up at her.
+// eye when it is level. Her later forms are fought as above.
 void FightSeer(LateFight& f) {
   const Npc& body = Boss[0];
   if (!Alive(body)) return;
@@ -351,13 +443,8 @@ void FightSeer(LateFight& f) {
     f.GoTo({TileOf(body.x) + (body.x < 20 * kTile ? 6 : -6), 19});
     return;
   }
-  if (CurrentStage == 92 && body.state > 420 && body.state < 500) {
-    f.GoTo({20, 15});
-    f.ShootUpAt(Boss[5].x, Boss[5].y);
-    return;
-  }
-  if (CurrentStage == 92 && body.state >= 300 && body.state <= 420) {
-    f.GoTo({20, 19});
+  if (CurrentStage == 92) {
+    FightSeerLater(f);
     return;
   }
   f.GoTo({2, 14});
@@ -373,7 +460,7 @@ void FightSeer(LateFight& f) {
 void LateFight::Frame(int slot, std::set<int>* keys) {
   keys_ = keys;
   ++frame_;
-  has_goal_ = has_aim_ = has_aim_up_ = sidestep_ = false;
+  has_goal_ = has_aim_ = has_aim_up_ = sidestep_ = mash_ = false;
   switch (slot) {
     case 5:
       FightFlier(*this);
