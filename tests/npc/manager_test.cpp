@@ -157,7 +157,7 @@ TEST_F(ManagerTest, ActNpcsRunsSlotsInOrder) {
 }
 
 // Every type of the table has a routine of its own: none is left to the placeholder, which
-// (still the boss slots' until their routines are linked) leaves a character exactly as it was.
+// leaves a character exactly as it was.
 TEST_F(ManagerTest, EveryTypeHasAWrittenRoutineAndThePlaceholderLeavesACharacterAlone) {
   for (int type = 0; type < static_cast<int>(kNpcTypeCount); ++type) {
     EXPECT_NE(NpcRoutineTable[type], nullptr) << type;
