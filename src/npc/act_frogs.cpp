@@ -23,19 +23,8 @@ enum FrogFrame { kFrogSit = 0, kFrogCroak = 1, kFrogJump = 2 };
 
 // True while the character's centre lies in a tile solid to characters.
 bool InsideSolid(const Npc& n) {
-  switch (GetTileAttribute((n.x + Tiles(1) / 2) / Tiles(1), (n.y + Tiles(1) / 2) / Tiles(1))) {
-    case 0x03:
-    case 0x04:
-    case 0x05:
-    case 0x41:
-    case 0x43:
-    case 0x44:
-    case 0x61:
-    case 0x64:
-      return true;
-    default:
-      return false;
-  }
+  return SolidToCharacters(
+      GetTileAttribute((n.x + Tiles(1) / 2) / Tiles(1), (n.y + Tiles(1) / 2) / Tiles(1)));
 }
 
 // Sits, croaking now and then (about every 50 frames); a player within 160 px across and 64 px

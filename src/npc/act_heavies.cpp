@@ -42,22 +42,6 @@ void PuffWithin(const Npc& n, int32_t count, int32_t radius) {
   }
 }
 
-bool SolidToCharacters(uint8_t attribute) {
-  switch (attribute) {
-    case 0x03:
-    case 0x04:
-    case 0x05:
-    case 0x41:
-    case 0x43:
-    case 0x44:
-    case 0x61:
-    case 0x64:
-      return true;
-    default:
-      return false;
-  }
-}
-
 // The cutscene brute's states.
 enum ScriptedHeavyState {
   kIdle = 1,

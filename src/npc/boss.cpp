@@ -67,18 +67,7 @@ void DrawBoss(int32_t camera_x, int32_t camera_y) {
   for (int i = kBossPartCount - 1; i >= 0; --i) {
     Npc& n = Boss[i];
     if (!(n.status & NpcAlive)) continue;
-    int32_t shake_x = 0;
-    if (n.shake != 0) {
-      shake_x = (n.shake / 2) % 2 == 1 ? 1 : -1;
-    } else if ((n.traits & TraitShowDamage) && n.damageTally != 0) {
-      ShowDamageNumber(&n.x, &n.y, n.damageTally);
-      n.damageTally = 0;
-    }
-    const Rect& r = n.spriteRect;
-    if (r.right <= r.left || r.bottom <= r.top) continue;
-    const int32_t left = n.direction == DirLeft ? n.x - n.viewBox.front : n.x - n.viewBox.back;
-    BlitRect(ScreenClipRect, left / kSubpixelsPerPixel - cam_x + shake_x,
-             (n.y - n.viewBox.top) / kSubpixelsPerPixel - cam_y, r, SurfStageNpc2);
+    DrawNpcAt(n, cam_x, cam_y, SurfStageNpc2);
   }
 }
 

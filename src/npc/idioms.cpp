@@ -152,3 +152,19 @@ void UseHomeSheet(Npc& n, const char* sheet, const char* other) {
     }
   }
 }
+
+bool SolidToCharacters(uint8_t attribute) {
+  switch (attribute) {
+    case 0x03:
+    case 0x04:
+    case 0x05:
+    case 0x41:
+    case 0x43:
+    case 0x44:
+    case 0x61:
+    case 0x64:
+      return true;
+    default:
+      return false;
+  }
+}

@@ -52,6 +52,9 @@ inline void MoveByVelocity(Npc& n) {
 // True once the character is below the map's last row (which ends 8 px below its centre):
 // what leaves through the bottom of the map is gone.
 bool BelowMap(const Npc& n);
+
+// True for the tile attributes that stop characters (0x03-0x05, 0x41, 0x43, 0x44, 0x61, 0x64).
+bool SolidToCharacters(uint8_t attribute);
 // Gravity with the cap, then the move: what a fixture that only falls does each frame.
 inline void Fall(Npc& n, int32_t gravity) {
   ApplyGravity(n, gravity);

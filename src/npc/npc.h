@@ -110,6 +110,10 @@ bool IsNpcTypeUsable(int32_t type);
 void ActNpcs();
 // Draws every live character for the camera at (camera_x, camera_y), subpixels.
 void DrawNpcs(int32_t camera_x, int32_t camera_y);
+// Draws one character (or boss part) from `surface`, the camera in pixels: shaking a pixel
+// either way while it shakes, otherwise showing its pending damage number; nothing for an
+// empty picture.
+void DrawNpcAt(Npc& n, int32_t cam_x, int32_t cam_y, int surface);
 // Pushes characters out of the map and refreshes their hitFlags.
 void CollideNpcsWithMap();
 // The same for the boss parts.

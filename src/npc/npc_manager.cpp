@@ -204,25 +204,26 @@ void ActNpcs() {
   }
 }
 
+void DrawNpcAt(Npc& n, int32_t cam_x, int32_t cam_y, int surface) {
+  int32_t shake_x = 0;
+  if (n.shake != 0) {
+    shake_x = (n.shake / 2) % 2 == 1 ? 1 : -1;
+  } else if ((n.traits & TraitShowDamage) && n.damageTally != 0) {
+    ShowDamageNumber(&n.x, &n.y, n.damageTally);
+    n.damageTally = 0;
+  }
+  // A character with no picture (a death marker, a part not shown) is not blitted at all.
+  const Rect& r = n.spriteRect;
+  if (r.right <= r.left || r.bottom <= r.top) return;
+  const int32_t left = n.direction == DirLeft ? n.x - n.viewBox.front : n.x - n.viewBox.back;
+  BlitRect(ScreenClipRect, left / kSubpixelsPerPixel - cam_x + shake_x,
+           (n.y - n.viewBox.top) / kSubpixelsPerPixel - cam_y, r, surface);
+}
+
 void DrawNpcs(int32_t camera_x, int32_t camera_y) {
   const int32_t cam_x = camera_x / kSubpixelsPerPixel;
   const int32_t cam_y = camera_y / kSubpixelsPerPixel;
-  for (Npc& n : LiveSlots(Npcs, NpcAlive)) {
-    int32_t shake_x = 0;
-    if (n.shake != 0) {
-      shake_x = (n.shake / 2) % 2 == 1 ? 1 : -1;
-    } else if ((n.traits & TraitShowDamage) && n.damageTally != 0) {
-      ShowDamageNumber(&n.x, &n.y, n.damageTally);
-      n.damageTally = 0;
-    }
-    // A character with no picture (one whose routine is not written, a death marker) is not
-    // blitted at all.
-    const Rect& r = n.spriteRect;
-    if (r.right <= r.left || r.bottom <= r.top) continue;
-    const int32_t left = n.direction == DirLeft ? n.x - n.viewBox.front : n.x - n.viewBox.back;
-    BlitRect(ScreenClipRect, left / kSubpixelsPerPixel - cam_x + shake_x,
-             (n.y - n.viewBox.top) / kSubpixelsPerPixel - cam_y, n.spriteRect, n.surface);
-  }
+  for (Npc& n : LiveSlots(Npcs, NpcAlive)) DrawNpcAt(n, cam_x, cam_y, n.surface);
 }
 
 void KillNpc(Npc* npc, bool leave_marker) {
